@@ -1,0 +1,87 @@
+// pixbrook-cli: renders tests to PNG files and lists the catalogue, without a window.
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "patterns/Catalogue.h"
+#include "patterns/Patterns.h"
+#include "toolkit/PngFile.h"
+
+namespace {
+
+constexpr int kMaxSide = 16384;
+
+int Fail(const std::string& message) {
+  std::cerr << "pixbrook-cli: " << message << "\n";
+  return 2;
+}
+
+int Usage() {
+  return Fail(
+      "usage: pixbrook-cli render FAMILY VARIANT WIDTHxHEIGHT OUT.png | pixbrook-cli list");
+}
+
+// Parses a whole decimal number in [lo, hi]; rejects signs, blanks and trailing text.
+bool ParseInt(const std::string& s, int lo, int hi, int& out) {
+  if (s.empty() || s.size() > 9) return false;
+  for (char c : s)
+    if (c < '0' || c > '9') return false;
+  long v = std::strtol(s.c_str(), nullptr, 10);
+  if (v < lo || v > hi) return false;
+  out = int(v);
+  return true;
+}
+
+bool ParseSize(const std::string& s, int& w, int& h) {
+  auto x = s.find('x');
+  if (x == std::string::npos) return false;
+  return ParseInt(s.substr(0, x), 1, kMaxSide, w) && ParseInt(s.substr(x + 1), 1, kMaxSide, h);
+}
+
+int Render(const std::vector<std::string>& args) {
+  if (args.size() != 5) return Usage();
+  int family, variant, w, h;
+  if (!ParseInt(args[1], pb::kFirstFamily, pb::kLastFamily, family))
+    return Fail("unknown family '" + args[1] + "' (1 to 25)");
+  if (!ParseInt(args[2], 0, pb::kVariants - 1, variant))
+    return Fail("unknown variant '" + args[2] + "' (0 to 6)");
+  if (!ParseSize(args[3], w, h))
+    return Fail("bad size '" + args[3] + "' (WIDTHxHEIGHT, 1x1 to 16384x16384)");
+  pb::Bitmap screen;
+  try {
+    screen = pb::RenderTest(family, variant, w, h);
+  } catch (const pb::NotBuiltError& e) {
+    return Fail("test " + args[1] + " " + args[2] + " cannot be rendered: " + e.what());
+  } catch (const std::bad_alloc&) {
+    return Fail("not enough memory for a " + args[3] + " screen");
+  }
+  std::string error;
+  if (!pb::WritePng(args[4], screen, error)) return Fail(error);
+  return 0;
+}
+
+int List(const std::vector<std::string>& args) {
+  if (args.size() != 1) return Usage();
+  pb::TestTitles titles;
+  for (int f = pb::kFirstFamily; f <= pb::kLastFamily; ++f)
+    for (int v = 0; v < pb::kVariants; ++v)
+      std::cout << f << "\t" << v << "\t" << titles(f, v) << "\n";
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty()) return Usage();
+  try {
+    if (args[0] == "render") return Render(args);
+    if (args[0] == "list") return List(args);
+  } catch (const std::exception& e) {
+    return Fail(e.what());
+  }
+  return Usage();
+}

@@ -1,0 +1,8 @@
+// Placeholder drawings: these tests are not built yet.
+#include "patterns/Patterns.h"
+
+namespace pb {
+
+void DrawPersistenceAndBars(Canvas&, int) { throw NotBuiltError("this test is not built yet"); }
+
+}  // namespace pb

@@ -1,0 +1,43 @@
+// A 32-bit off-screen picture: rows of 0x00RRGGBB words, top row first.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "toolkit/Color.h"
+#include "toolkit/Geometry.h"
+
+namespace pb {
+
+class Bitmap {
+ public:
+  Bitmap() = default;
+  Bitmap(int width, int height, TColor fill = clWhite);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  bool Empty() const { return width_ <= 0 || height_ <= 0; }
+  Rect Bounds() const { return {0, 0, width_, height_}; }
+
+  // Resizes to width x height, every pixel set to fill.
+  void Resize(int width, int height, TColor fill = clWhite);
+  void Fill(TColor colour);
+
+  // Pixel access in TColor terms; reads outside give black, writes outside do nothing.
+  TColor GetPixel(int x, int y) const;
+  void SetPixel(int x, int y, TColor colour);
+
+  // Raw rows for fast paths (pixman, SDL texture uploads, PNG writing).
+  std::uint32_t* Row(int y) { return data_.data() + std::size_t(y) * width_; }
+  const std::uint32_t* Row(int y) const { return data_.data() + std::size_t(y) * width_; }
+  std::uint32_t* Data() { return data_.data(); }
+  const std::uint32_t* Data() const { return data_.data(); }
+  int StrideBytes() const { return width_ * 4; }
+
+  friend bool operator==(const Bitmap&, const Bitmap&) = default;
+
+ private:
+  int width_ = 0, height_ = 0;
+  std::vector<std::uint32_t> data_;
+};
+
+}  // namespace pb

@@ -1,0 +1,74 @@
+// PNG writing and reading through libpng's simplified API.
+#include "toolkit/PngFile.h"
+
+#include <png.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace pb {
+
+bool WritePng(const std::string& path, const Bitmap& bitmap, std::string& error) {
+  std::vector<unsigned char> rgb(std::size_t(bitmap.Width()) * bitmap.Height() * 3);
+  std::size_t k = 0;
+  for (int y = 0; y < bitmap.Height(); ++y)
+    for (int x = 0; x < bitmap.Width(); ++x) {
+      std::uint32_t p = bitmap.Row(y)[x];
+      rgb[k++] = (p >> 16) & 0xFF;
+      rgb[k++] = (p >> 8) & 0xFF;
+      rgb[k++] = p & 0xFF;
+    }
+  std::string tmp = path + ".tmp" + std::to_string(getpid());
+  std::FILE* f = std::fopen(tmp.c_str(), "wb");
+  if (!f) {
+    error = "cannot write " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = bitmap.Width();
+  image.height = bitmap.Height();
+  image.format = PNG_FORMAT_RGB;
+  bool ok = png_image_write_to_stdio(&image, f, 0, rgb.data(), 0, nullptr) != 0;
+  std::string pngError = image.message;
+  png_image_free(&image);
+  ok = (std::fflush(f) == 0) && ok;
+  ok = (std::fclose(f) == 0) && ok;
+  if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) {
+    error = "cannot write " + path + ": " + std::strerror(errno);
+    std::remove(tmp.c_str());
+    return false;
+  }
+  if (!ok) {
+    error = "cannot write " + path + (pngError.empty() ? "" : ": " + pngError);
+    std::remove(tmp.c_str());
+  }
+  return ok;
+}
+
+bool ReadPng(const std::string& path, Bitmap& bitmap, std::string& error) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) {
+    error = "cannot read " + path + ": " + image.message;
+    return false;
+  }
+  image.format = PNG_FORMAT_RGB;
+  std::vector<unsigned char> rgb(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) {
+    error = "cannot read " + path + ": " + image.message;
+    png_image_free(&image);
+    return false;
+  }
+  bitmap.Resize(int(image.width), int(image.height));
+  std::size_t k = 0;
+  for (int y = 0; y < bitmap.Height(); ++y)
+    for (int x = 0; x < bitmap.Width(); ++x, k += 3)
+      bitmap.Row(y)[x] = (std::uint32_t(rgb[k]) << 16) | (rgb[k + 1] << 8) | rgb[k + 2];
+  return true;
+}
+
+}  // namespace pb

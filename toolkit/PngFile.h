@@ -1,0 +1,17 @@
+// Lossless picture files: 24-bit RGB PNG writing and reading.
+#pragma once
+#include <string>
+
+#include "toolkit/Bitmap.h"
+
+namespace pb {
+
+// Writes the bitmap to path as 24-bit RGB through a temporary file in the same folder that is
+// renamed into place, so a failed write never leaves a partial file. Returns false and sets
+// error on failure.
+bool WritePng(const std::string& path, const Bitmap& bitmap, std::string& error);
+
+// Reads an 8-bit RGB or RGBA PNG (alpha ignored). Returns false and sets error on failure.
+bool ReadPng(const std::string& path, Bitmap& bitmap, std::string& error);
+
+}  // namespace pb
