@@ -39,7 +39,8 @@ e2e-test: build
 	cd $(BUILD) && ctest --output-on-failure -L e2e
 
 bench: build
-	$(BUILD)/pixbrook-bench --benchmark_counters_tabular=true
+	$(BUILD)/pixbrook-bench --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json $(BENCH_ARGS)
+	python3 tools/bench-ratios.py $(BUILD)/bench.json
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
