@@ -1,0 +1,22 @@
+// Facts about the primary display that the program checks and reports.
+#pragma once
+#include <string>
+
+namespace pb {
+
+struct DisplayFacts {
+  bool Available = false;   // false when no display could be opened
+  std::string Error;        // why, when not available
+  int Width = 0;            // native pixels of the primary display
+  int Height = 0;
+  int BitsPerPixel = 0;
+  int RefreshHz = 0;        // 0 when unknown
+  int LogicalDpi = 96;      // 96 x the desktop's scale factor
+  int PixelAspectX = 1;     // pixel aspect ratio (square pixels on every current system)
+  int PixelAspectY = 1;
+};
+
+// Queries the primary display. Needs no window; initialises the video subsystem if it is not up.
+DisplayFacts QueryDisplayFacts();
+
+}  // namespace pb

@@ -1,0 +1,38 @@
+// Display facts from SDL's desktop display mode.
+#include "toolkit/DisplayFacts.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+namespace pb {
+
+DisplayFacts QueryDisplayFacts() {
+  DisplayFacts facts;
+  bool started = false;
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      facts.Error = SDL_GetError();
+      return facts;
+    }
+    started = true;
+  }
+  SDL_DisplayMode mode{};
+  if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+    facts.Available = true;
+    facts.Width = mode.w;
+    facts.Height = mode.h;
+    facts.BitsPerPixel = int(SDL_BITSPERPIXEL(mode.format));
+    // SDL reports 24 for the 32-bit XRGB formats' colour bits; a 32-bit framebuffer counts as 32.
+    if (SDL_BYTESPERPIXEL(mode.format) == 4) facts.BitsPerPixel = 32;
+    facts.RefreshHz = mode.refresh_rate;
+    float ddpi = 0, hdpi = 0, vdpi = 0;
+    (void)ddpi; (void)hdpi; (void)vdpi;
+  } else {
+    facts.Error = SDL_GetError();
+  }
+  if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return facts;
+}
+
+}  // namespace pb
