@@ -1,0 +1,75 @@
+// The program's window and main loop: one borderless full-screen window on the primary
+// display at native pixels, forms presented on vertical sync, input turned into control
+// events, timers run between events, all on one thread.
+#pragma once
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "toolkit/DisplayFacts.h"
+#include "toolkit/EventRouter.h"
+#include "toolkit/Events.h"
+#include "toolkit/Form.h"
+#include "toolkit/TimerQueue.h"
+
+namespace pb {
+
+// Monotonic times (MonotonicMs) of one presented frame.
+struct FrameTiming {
+  std::int64_t ComposedMs = 0;   // every picture uploaded and placed
+  std::int64_t HandedMs = 0;     // the frame handed to the presenter
+  std::int64_t PresentedMs = 0;  // the presenter returned (after vertical sync)
+  std::int64_t PictureUploads = 0;  // pictures uploaded for this frame
+};
+
+class Application {
+ public:
+  Application();
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  // Starts the video subsystem. False, with the reason, when no display can be opened.
+  bool Start(std::string& error);
+  // The primary display as it is now (usable after Start, before the window opens).
+  DisplayFacts Facts() const;
+
+  // Opens the window, hidden until Run or PresentNow shows the first frame. Its drawable
+  // pixels are the screen's; ScreenWidth and ScreenHeight report them.
+  bool OpenWindow(const std::string& title, std::string& error);
+  int ScreenWidth() const;
+  int ScreenHeight() const;
+
+  // The first form added is the window's base (sized to the screen); later ones are
+  // overlays above it. Forms must outlive the application's use of them.
+  void AddForm(Form& form);
+
+  TimerQueue& Timers();
+  EventRouter& Router();
+
+  // Runs until Terminate or a close request (after the first form's OnClose).
+  void Run();
+  // Ends the loop at its next turn; OnClose is not called.
+  void Terminate();
+  bool Terminated() const;
+  // Composes and presents a frame now, from inside a handler.
+  void PresentNow();
+
+  // Called after each presented frame.
+  std::function<void(const FrameTiming&)> OnFrame;
+  // Touch contacts, in screen pixels.
+  std::function<void(const FingerEvent&)> OnFinger;
+  // An exception escaped a handler. The default shows its text in an error box; the loop
+  // goes on either way.
+  std::function<void(const std::exception&)> OnException;
+  // Raw input arrived (before it is routed), with its time; for trace logs.
+  std::function<void(std::int64_t timeMs)> OnInput;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace pb
