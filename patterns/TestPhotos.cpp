@@ -1,8 +1,53 @@
-// Placeholder drawings: these tests are not built yet.
+// Family 24: the test photographs.
+#include "patterns/TestPhotos.h"
+
 #include "patterns/Patterns.h"
+#include "patterns/Pictures.h"
 
 namespace pb {
 
-void DrawTestPhoto(Canvas&, int) { throw NotBuiltError("this test is not built yet"); }
+namespace {
+
+// num / den rounded to the nearest integer, halves to the even one (num, den > 0).
+int RoundHalfEven(long long num, long long den) {
+  long long q = num / den, twiceRest = 2 * (num % den);
+  if (twiceRest > den || (twiceRest == den && q % 2 != 0)) ++q;
+  return int(q);
+}
+
+void FillBlack(Canvas& fond) {
+  fond.Brush.Color = clBlack;
+  fond.Brush.Style = BrushStyle::Solid;
+  fond.FillRect(0, 0, fond.Width(), fond.Height());
+}
+
+}  // namespace
+
+Rect FittedPhotoRect(int sw, int sh) {
+  if (double(sw) / sh >= 16.0 / 9.0) {
+    int m = (sw - RoundHalfEven(sh * 16LL, 9)) / 2;
+    return {m, 0, sw - m, sh};
+  }
+  int m = (sh - RoundHalfEven(sw * 9LL, 16)) / 2;
+  return {0, m, sw, sh - m};
+}
+
+void DrawPhoto(Canvas& fond, const Bitmap& photo) {
+  int sw = fond.Width(), sh = fond.Height();
+  if (photo.Empty()) return FillBlack(fond);
+  if (sw <= kPhotoWidth && sh <= kPhotoHeight) {
+    fond.CopyRect({0, 0, sw, sh}, photo, {0, 0, sw, sh});
+    return;
+  }
+  FillBlack(fond);
+  Rect dest = FittedPhotoRect(sw, sh);
+  // At scale 1 (a 1920-wide 16:10 screen, a 1080-high wide one) the photograph is copied as is.
+  if (dest.Width() == photo.Width() && dest.Height() == photo.Height())
+    fond.Draw(dest.Left, dest.Top, photo);
+  else
+    fond.StretchDraw(dest, photo, ScaleFilter::Good);
+}
+
+void DrawTestPhoto(Canvas& fond, int variant) { DrawPhoto(fond, TestPhoto(variant)); }
 
 }  // namespace pb
