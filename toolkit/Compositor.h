@@ -18,8 +18,9 @@
 
 namespace pb {
 
-// Draws control and its showing descendants with the control's top-left at origin on
-// target, inside clip (clipped further to target and to each parent).
+// Draws control (whatever its own visibility) and its visible descendants with the
+// control's top-left at origin on target, inside clip (clipped further to target and to
+// each parent).
 void PaintTree(const Control& control, Bitmap& target, Point origin, const Rect& clip);
 
 // The control and its showing descendants on a bitmap of the control's size over background.
@@ -43,7 +44,8 @@ class LayerBuilder {
  private:
   struct Flat {
     Bitmap Pixels;
-    std::uint64_t Revision = 0;
+    std::uint64_t Source = 0;    // the control's revision the pixels were made from
+    std::uint64_t Revision = 0;  // stamp of these pixels
     TColor Background = 0;
     bool Used = false;
   };

@@ -12,6 +12,9 @@
 
 namespace pb {
 
+// A fresh revision stamp, never handed out before (for caches of derived pictures).
+std::uint64_t NewRevisionStamp();
+
 class Control {
  public:
   // Appends the control on top of parent's children (creation order is z-order).

@@ -42,7 +42,6 @@ class Image : public Control {
 
   void Paint(Bitmap& target, Point origin, const Rect& clip) const override;
   bool Opaque() const override;
-  void SetBounds(int left, int top, int width, int height) override;
 
  private:
   Bitmap picture_;

@@ -1,0 +1,101 @@
+// Software composition of forms: layers, flattening and the overlay blend.
+#include "toolkit/Compositor.h"
+
+#include <algorithm>
+
+#include "toolkit/Blit.h"
+#include "toolkit/Image.h"
+
+namespace pb {
+
+void PaintTree(const Control& control, Bitmap& target, Point origin, const Rect& clip) {
+  Rect own{origin.X, origin.Y, origin.X + control.Width(), origin.Y + control.Height()};
+  Rect area = clip.Intersect(target.Bounds()).Intersect(own);
+  if (area.Empty()) return;
+  control.Paint(target, origin, area);
+  for (const Control* child : control.Children())
+    if (child->Visible())
+      PaintTree(*child, target, {origin.X + child->Left(), origin.Y + child->Top()}, area);
+}
+
+Bitmap Flatten(const Control& control, TColor background) {
+  Bitmap out(control.Width(), control.Height(), background);
+  PaintTree(control, out, {0, 0}, out.Bounds());
+  return out;
+}
+
+std::vector<Layer> LayerBuilder::Build(const Form& form) {
+  for (auto& [control, flat] : flats_) flat.Used = false;
+  std::vector<Layer> layers;
+  for (const Control* c : form.Children()) {
+    if (!c->Visible() || c->Width() <= 0 || c->Height() <= 0) continue;
+    Layer layer;
+    layer.Source = c;
+    if (auto* image = dynamic_cast<const Image*>(c)) {
+      const Bitmap& shown = image->Shown();
+      layer.Dest = {c->Left(), c->Top(), c->Left() + std::min(c->Width(), shown.Width()),
+                    c->Top() + std::min(c->Height(), shown.Height())};
+      if (layer.Dest.Empty()) continue;
+      layer.Pixels = &shown;
+      layer.Key = image->KeyPixel();
+      layer.Revision = c->Revision();
+    } else {
+      Flat& flat = flats_[c];
+      if (flat.Revision == 0 || flat.Source != c->Revision() || flat.Background != form.Color()) {
+        flat.Pixels = Flatten(*c, form.Color());
+        flat.Source = c->Revision();
+        flat.Background = form.Color();
+        flat.Revision = NewRevisionStamp();
+      }
+      flat.Used = true;
+      layer.Dest = c->BoundsRect();
+      layer.Pixels = &flat.Pixels;
+      layer.Revision = flat.Revision;
+    }
+    layers.push_back(layer);
+  }
+  std::erase_if(flats_, [](const auto& entry) { return !entry.second.Used; });
+  return layers;
+}
+
+void DrawLayer(const Layer& layer, Bitmap& target) {
+  Blit(*layer.Pixels, {layer.Dest.Left, layer.Dest.Top}, target, layer.Dest, layer.Key);
+}
+
+void BlendOver(const Bitmap& overlay, int alpha, Point at, Bitmap& target) {
+  if (alpha <= 0) return;
+  Rect area = Rect{at.X, at.Y, at.X + overlay.Width(), at.Y + overlay.Height()}.Intersect(
+      target.Bounds());
+  if (alpha >= 255) return Blit(overlay, at, target, area);
+  auto mix = [alpha](std::uint32_t s, std::uint32_t d, int shift) {
+    int a = int((s >> shift) & 0xFF), b = int((d >> shift) & 0xFF);
+    return std::uint32_t((a * alpha + b * (255 - alpha) + 127) / 255) << shift;
+  };
+  for (int y = area.Top; y < area.Bottom; ++y) {
+    const std::uint32_t* from = overlay.Row(y - at.Y) + (area.Left - at.X);
+    std::uint32_t* to = target.Row(y) + area.Left;
+    for (int i = 0; i < area.Width(); ++i)
+      to[i] = mix(from[i], to[i], 16) | mix(from[i], to[i], 8) | mix(from[i], to[i], 0);
+  }
+}
+
+Bitmap ComposeForm(const Form& form) {
+  Bitmap out(form.Width(), form.Height(), form.Color());
+  LayerBuilder builder;
+  for (const Layer& layer : builder.Build(form)) DrawLayer(layer, out);
+  return out;
+}
+
+Bitmap ComposeScreen(const std::vector<const Form*>& forms, int width, int height) {
+  Bitmap screen(width, height, clBlack);
+  if (forms.empty() || !forms[0]->Visible()) return screen;
+  const Form& base = *forms[0];
+  Blit(ComposeForm(base), {base.Left(), base.Top()}, screen, screen.Bounds());
+  for (std::size_t i = 1; i < forms.size(); ++i)
+    if (forms[i]->Visible())
+      BlendOver(ComposeForm(*forms[i]), forms[i]->AlphaBlendValue(),
+                {forms[i]->Left(), forms[i]->Top()}, screen);
+  return screen;
+}
+
+}  // namespace pb
