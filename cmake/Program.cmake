@@ -1,0 +1,31 @@
+# The program: the presentation logic, the application shell and the `pixbrook` executable.
+
+pixbrook_sources(PRESENTATION_SRCS presentation)
+add_library(pb_presentation STATIC ${PRESENTATION_SRCS})
+target_link_libraries(pb_presentation PUBLIC pb_patterns pb_toolkit)
+
+pixbrook_sources(APP_SRCS app)
+list(FILTER APP_SRCS EXCLUDE REGEX "/main\\.cpp$")
+add_library(pb_app STATIC ${APP_SRCS})
+target_link_libraries(pb_app PUBLIC pb_presentation pb_patterns pb_toolkit)
+if(TARGET pb_monitorinfo)
+  target_link_libraries(pb_app PUBLIC pb_monitorinfo)
+  target_compile_definitions(pb_app PRIVATE PIXBROOK_HAVE_MONITORINFO=1)
+endif()
+if(TARGET pb_touchsound)
+  target_link_libraries(pb_app PUBLIC pb_touchsound)
+  target_compile_definitions(pb_app PRIVATE PIXBROOK_HAVE_TOUCHSOUND=1)
+endif()
+
+# The help button opens the home page, or the user guide of this source tree when none is set.
+set(PIXBROOK_HELP_ADDRESS "${PIXBROOK_HOME_PAGE}")
+set(PIXBROOK_GUIDE_PATH "${CMAKE_SOURCE_DIR}/docs/guide.html")
+target_compile_definitions(pb_app PRIVATE
+  PIXBROOK_HOME_PAGE_SETTING="${PIXBROOK_HELP_ADDRESS}"
+  PIXBROOK_GUIDE_PATH="${PIXBROOK_GUIDE_PATH}")
+
+add_executable(pixbrook app/main.cpp)
+target_link_libraries(pixbrook PRIVATE pb_app)
+if(TARGET pb_toolkit_sdl)
+  target_link_libraries(pixbrook PRIVATE pb_toolkit_sdl)
+endif()

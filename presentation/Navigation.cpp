@@ -1,0 +1,47 @@
+// Band, zone and arrow rules of the test screen.
+#include "presentation/Navigation.h"
+
+namespace pb {
+
+Zone ClickZone(const Bands& b, int x, int y) {
+  if (x < b.W4) return Zone::Left;
+  if (x > b.W34) return Zone::Right;
+  if (y < b.H4) return Zone::Top;
+  if (y > b.H34) return Zone::Bottom;
+  return Zone::Centre;
+}
+
+bool InArrowBand(const Bands& b, Arrow arrow, int x, int y) {
+  bool middleRows = b.H4 < y && y < b.H34;
+  bool middleColumns = b.W4 < x && x < b.W34;
+  switch (arrow) {
+    case Arrow::Left: return x < b.W4 && middleRows;
+    case Arrow::Right: return x > b.W34 && middleRows;
+    case Arrow::Up: return y < b.H4 && middleColumns;
+    case Arrow::Down: return y > b.H34 && middleColumns;
+  }
+  return false;
+}
+
+bool ArrowAtEnd(Arrow arrow, int family, int variant) {
+  switch (arrow) {
+    case Arrow::Left: return family == 2 && variant == 0;
+    case Arrow::Right: return family == 25 && variant == 6;
+    case Arrow::Up: return family == 2;
+    case Arrow::Down: return family == 25;
+  }
+  return false;
+}
+
+Point ArrowPosition(Arrow arrow, int w, int h) {
+  Bands b = Bands::Of(w, h);
+  switch (arrow) {
+    case Arrow::Left: return {(b.W4 - kSideArrowWidth) / 2, (h - kSideArrowHeight) / 2};
+    case Arrow::Right: return {(b.W4 - kSideArrowWidth) / 2 + b.W34, (h - kSideArrowHeight) / 2};
+    case Arrow::Up: return {(w - kEndArrowWidth) / 2, (b.H4 - kEndArrowHeight) / 2};
+    case Arrow::Down: return {(w - kEndArrowWidth) / 2, (b.H4 - kEndArrowHeight) / 2 + b.H34};
+  }
+  return {};
+}
+
+}  // namespace pb

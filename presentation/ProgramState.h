@@ -1,0 +1,47 @@
+// The program's shared state: one instance, owned by the main window, read by every part.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "patterns/Catalogue.h"
+#include "toolkit/Bitmap.h"
+
+namespace pb {
+
+// A setting byte: 0 is off, any other value on.
+inline bool On(std::uint8_t setting) { return setting != 0; }
+
+struct ProgramState {
+  // The current test and gallery page: written by the gallery (thumbnail clicks, page turns),
+  // the stepping operations, the keys and edge clicks, and the slide show.
+  int CurrentFamily = 2;
+  int CurrentVariant = 0;
+  int CurrentPage = 0;
+
+  // The primary screen's size in pixels: written once by start-up.
+  int ScreenWidth = 0;
+  int ScreenHeight = 0;
+
+  // Catalogue titles and the touch-screen flags they depend on: written once by start-up.
+  DeviceFlags Device;
+  TestTitles Titles;
+
+  // The four settings, one byte each as in the settings file: written by the settings
+  // (loading and the toggles of the settings panel).
+  std::uint8_t SoundEffects = 1;
+  std::uint8_t LoopAllPages = 0;
+  std::uint8_t InfoBarEnabled = 1;
+  std::uint8_t AutoHideBar = 1;
+
+  // The data folder, ending in '/': written by start-up's data-folder step.
+  std::string DataFolder;
+  // Whether the user has been told that the settings could not be saved: written by the
+  // settings' save, so that the message appears once per run.
+  bool SaveFailureTold = false;
+
+  // Scratch surface of the test photos and touch tests: created by start-up, resized and
+  // drawn on by those tests.
+  Bitmap WorkBitmap;
+};
+
+}  // namespace pb
