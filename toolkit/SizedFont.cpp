@@ -1,0 +1,97 @@
+// Glyph rendering with FreeType: grey-scale or monochrome, with emboldening for faces that lack
+// a bold cut, and Windows-style cell metrics (ascent and descent from the OS/2 table).
+#include "toolkit/SizedFont.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_SIZES_H
+#include FT_SYNTHESIS_H
+#include FT_TRUETYPE_TABLES_H
+
+#include <cmath>
+
+namespace pb {
+
+namespace {
+
+int ScaleUnits(long units, int emPixels, int unitsPerEm) {
+  if (unitsPerEm <= 0) return 0;
+  return int(std::lround(double(units) * emPixels / unitsPerEm));
+}
+
+void CopyBitmap(const FT_Bitmap& src, GlyphImage& g) {
+  g.Width = int(src.width);
+  g.Height = int(src.rows);
+  g.Coverage.assign(std::size_t(g.Width) * g.Height, 0);
+  for (int y = 0; y < g.Height; ++y) {
+    const unsigned char* row = src.buffer + std::ptrdiff_t(y) * src.pitch;
+    std::uint8_t* out = g.Coverage.data() + std::size_t(y) * g.Width;
+    for (int x = 0; x < g.Width; ++x)
+      out[x] = src.pixel_mode == FT_PIXEL_MODE_MONO ? ((row[x >> 3] >> (7 - (x & 7))) & 1) * 255
+                                                     : row[x];
+  }
+}
+
+}  // namespace
+
+SizedFont::SizedFont(FT_FaceRec_* face, int emPixels, bool antialiased, bool syntheticBold,
+                     std::size_t& cacheBytes)
+    : face_(face), emPixels_(emPixels), antialiased_(antialiased),
+      syntheticBold_(syntheticBold), cacheBytes_(cacheBytes) {
+  if (FT_New_Size(face_, &size_) != 0) {
+    size_ = nullptr;
+    return;
+  }
+  FT_Activate_Size(size_);
+  FT_Set_Pixel_Sizes(face_, 0, FT_UInt(emPixels_));
+  SetCellMetrics();
+}
+
+SizedFont::~SizedFont() {
+  DropGlyphs();
+  if (size_) FT_Done_Size(size_);
+}
+
+// The cell spans the face's Windows ascent and descent when it has them, as GDI lays out text.
+void SizedFont::SetCellMetrics() {
+  long ascent = face_->ascender, descent = -face_->descender;
+  auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face_, FT_SFNT_OS2));
+  if (os2 && os2->version != 0xFFFF && os2->usWinAscent + os2->usWinDescent > 0) {
+    ascent = os2->usWinAscent;
+    descent = os2->usWinDescent;
+  }
+  ascent_ = ScaleUnits(ascent, emPixels_, face_->units_per_EM);
+  descent_ = ScaleUnits(descent, emPixels_, face_->units_per_EM);
+}
+
+const GlyphImage& SizedFont::Glyph(char32_t codePoint) {
+  auto it = glyphs_.find(codePoint);
+  if (it != glyphs_.end()) return it->second;
+  GlyphImage g = Render(codePoint);
+  cacheBytes_ += g.Coverage.size() + sizeof(GlyphImage);
+  return glyphs_.emplace(codePoint, std::move(g)).first->second;
+}
+
+GlyphImage SizedFont::Render(char32_t codePoint) {
+  GlyphImage g;
+  if (!size_ || FT_Activate_Size(size_) != 0) return g;
+  FT_UInt index = FT_Get_Char_Index(face_, FT_ULong(codePoint));
+  FT_Int32 flags = antialiased_ ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_MONO;
+  if (FT_Load_Glyph(face_, index, flags) != 0) return g;
+  FT_GlyphSlot slot = face_->glyph;
+  if (syntheticBold_) FT_GlyphSlot_Embolden(slot);
+  g.Advance = int((slot->advance.x + 32) >> 6);
+  if (FT_Render_Glyph(slot, antialiased_ ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO) != 0)
+    return g;
+  g.Left = slot->bitmap_left;
+  g.Top = slot->bitmap_top;
+  CopyBitmap(slot->bitmap, g);
+  return g;
+}
+
+void SizedFont::DropGlyphs() {
+  for (const auto& [c, g] : glyphs_) cacheBytes_ -= g.Coverage.size() + sizeof(GlyphImage);
+  glyphs_.clear();
+}
+
+}  // namespace pb

@@ -1,0 +1,55 @@
+// One face at one pixel size and rendering mode, with its cache of rendered glyphs.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+struct FT_FaceRec_;
+struct FT_SizeRec_;
+
+namespace pb {
+
+// A rendered glyph: coverage 0..255 per pixel (monochrome glyphs use only 0 and 255).
+struct GlyphImage {
+  int Left = 0;     // columns from the pen position to the first bitmap column
+  int Top = 0;      // rows from the first bitmap row down to the baseline
+  int Width = 0, Height = 0;
+  int Advance = 0;  // whole pixels to the next pen position
+  std::vector<std::uint8_t> Coverage;
+};
+
+class SizedFont {
+ public:
+  // cacheBytes is the engine's running total of glyph memory, kept up to date here.
+  SizedFont(FT_FaceRec_* face, int emPixels, bool antialiased, bool syntheticBold,
+            std::size_t& cacheBytes);
+  ~SizedFont();
+  SizedFont(const SizedFont&) = delete;
+  SizedFont& operator=(const SizedFont&) = delete;
+
+  int EmPixels() const { return emPixels_; }
+  int Ascent() const { return ascent_; }
+  int Descent() const { return descent_; }
+  // Height of a line's text cell.
+  int Height() const { return ascent_ + descent_; }
+
+  // The glyph of a Unicode code point (the face's missing-glyph box when it has none).
+  // The reference stays valid until DropGlyphs.
+  const GlyphImage& Glyph(char32_t codePoint);
+  void DropGlyphs();
+
+ private:
+  GlyphImage Render(char32_t codePoint);
+  void SetCellMetrics();
+
+  FT_FaceRec_* face_;
+  FT_SizeRec_* size_ = nullptr;
+  int emPixels_;
+  bool antialiased_, syntheticBold_;
+  int ascent_ = 0, descent_ = 0;
+  std::size_t& cacheBytes_;
+  std::unordered_map<char32_t, GlyphImage> glyphs_;
+};
+
+}  // namespace pb
