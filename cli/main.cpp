@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/EdidCommands.h"
 #include "patterns/Catalogue.h"
 #include "patterns/Patterns.h"
 #include "toolkit/PngFile.h"
@@ -21,7 +22,8 @@ int Fail(const std::string& message) {
 
 int Usage() {
   return Fail(
-      "usage: pixbrook-cli render FAMILY VARIANT WIDTHxHEIGHT OUT.png | pixbrook-cli list");
+      "usage: pixbrook-cli render FAMILY VARIANT WIDTHxHEIGHT OUT.png | pixbrook-cli list | "
+      "pixbrook-cli edid FILE | pixbrook-cli info");
 }
 
 // Parses a whole decimal number in [lo, hi]; rejects signs, blanks and trailing text.
@@ -80,6 +82,8 @@ int main(int argc, char** argv) {
   try {
     if (args[0] == "render") return Render(args);
     if (args[0] == "list") return List(args);
+    if (args[0] == "edid") return pb::EdidCommand(args);
+    if (args[0] == "info") return pb::InfoCommand(args);
   } catch (const std::exception& e) {
     return Fail(e.what());
   }

@@ -1,0 +1,57 @@
+// The pixbrook-cli commands that show monitor information: edid FILE and info.
+#include "cli/EdidCommands.h"
+
+#include <iostream>
+
+#include "monitorinfo/ComputerName.h"
+#include "monitorinfo/DecimalSeparator.h"
+#include "monitorinfo/EdidDecode.h"
+#include "monitorinfo/EdidFile.h"
+#include "monitorinfo/MonitorInfo.h"
+#include "monitorinfo/RegistryError.h"
+#include "monitorinfo/VideoModeRows.h"
+#include "toolkit/DisplayFacts.h"
+
+namespace pb {
+
+namespace {
+
+int Complain(const std::string& message) {
+  std::cerr << "pixbrook-cli: " << message << "\n";
+  return 2;
+}
+
+void PrintRows(const InfoRows& rows) {
+  for (const InfoRow& row : rows) std::cout << row.Caption << ": " << row.Value << "\n";
+}
+
+}  // namespace
+
+int EdidCommand(const std::vector<std::string>& args) {
+  if (args.size() != 2) return Complain("usage: pixbrook-cli edid FILE");
+  std::string error;
+  std::optional<std::vector<std::uint8_t>> bytes = ReadEdidFile(args[1], error);
+  if (!bytes) return Complain(error);
+  PrintRows(DecodeEdidRows(MakeEdidBuffer(*bytes), UserDecimalSeparator()));
+  return 0;
+}
+
+int InfoCommand(const std::vector<std::string>& args) {
+  if (args.size() != 1) return Complain("usage: pixbrook-cli info");
+  std::string separator = UserDecimalSeparator();
+  DisplayFacts facts = QueryDisplayFacts();
+  InfoRows rows = VideoModeRows(facts, facts.Width, facts.Height, separator);
+  InfoRows edidRows = EmptyEdidRows();
+  std::string error;
+  try {
+    std::unique_ptr<RegistryConnection> registry = OpenLocalRegistry();
+    edidRows = ReadMonitorInfo(GetComputerNameText(), *registry, separator);
+  } catch (const RegistryError& e) {
+    error = e.what();  // like the panel: the EDID rows stay empty and the error is shown
+  }
+  rows.insert(rows.end(), edidRows.begin(), edidRows.end());
+  PrintRows(rows);
+  return error.empty() ? 0 : Complain(error);
+}
+
+}  // namespace pb

@@ -1,0 +1,21 @@
+// The monitor half of the information panel: search the registry, decode what it found.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "monitorinfo/InfoRow.h"
+#include "monitorinfo/RegistryConnection.h"
+
+namespace pb {
+
+// The thirteen EDID rows for the monitor attached now: "N/A" everywhere when the registry
+// cannot be reached, the decoded all-zero block when no attached monitor has an EDID.
+// Throws RegistryError when an "EDID" value has a string or number type; the rows then keep
+// their empty values (EmptyEdidRows).
+InfoRows ReadMonitorInfo(const std::string& computerName, RegistryConnection& registry,
+                         const std::string& decimalSeparator);
+
+// This machine's monitor records: the DRM connectors on Linux, the registry on Windows.
+std::unique_ptr<RegistryConnection> OpenLocalRegistry();
+
+}  // namespace pb

@@ -1,0 +1,86 @@
+// The Windows registry behind the registry connection (built on Windows only).
+#ifdef _WIN32
+#include "monitorinfo/WindowsRegistry.h"
+
+#include "monitorinfo/TextCodec.h"
+
+namespace pb {
+
+namespace {
+
+std::wstring Wide(const std::string& text) {
+  std::u16string units = Utf8ToUtf16(text);
+  return std::wstring(units.begin(), units.end());
+}
+
+std::string Narrow(const wchar_t* text, DWORD length) {
+  return Utf16ToUtf8(std::u16string(reinterpret_cast<const char16_t*>(text), length));
+}
+
+}  // namespace
+
+WindowsRegistry::~WindowsRegistry() { Release(); }
+
+bool WindowsRegistry::Connect(const std::string& target) {
+  Release();
+  return RegConnectRegistryW(Wide(target).c_str(), HKEY_LOCAL_MACHINE, &hive_) == ERROR_SUCCESS;
+}
+
+bool WindowsRegistry::OpenKeyReadOnly(const std::string& path) {
+  CloseKey();
+  if (!hive_) return false;
+  HKEY key = nullptr;
+  if (RegOpenKeyExW(hive_, Wide(path).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
+  current_ = key;
+  return true;
+}
+
+std::vector<std::string> WindowsRegistry::GetKeyNames() {
+  std::vector<std::string> names;
+  if (!current_) return names;
+  wchar_t name[256];  // key names are at most 255 characters
+  for (DWORD index = 0;; ++index) {
+    DWORD length = 256;
+    if (RegEnumKeyExW(current_, index, name, &length, nullptr, nullptr, nullptr, nullptr) !=
+        ERROR_SUCCESS)
+      return names;
+    names.push_back(Narrow(name, length));
+  }
+}
+
+bool WindowsRegistry::KeyExists(const std::string& path) {
+  HKEY key = nullptr;
+  if (!hive_ || RegOpenKeyExW(hive_, Wide(path).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+    return false;
+  RegCloseKey(key);
+  return true;
+}
+
+std::optional<RegistryValue> WindowsRegistry::QueryValue(const std::string& name) {
+  if (!current_) return std::nullopt;
+  std::wstring wideName = Wide(name);
+  DWORD type = 0, size = 0;
+  if (RegQueryValueExW(current_, wideName.c_str(), nullptr, &type, nullptr, &size) !=
+      ERROR_SUCCESS)
+    return std::nullopt;
+  RegistryValue value{type, std::vector<std::uint8_t>(size)};
+  if (RegQueryValueExW(current_, wideName.c_str(), nullptr, &type, value.Data.data(), &size) !=
+      ERROR_SUCCESS)
+    return std::nullopt;
+  value.Data.resize(size);
+  return value;
+}
+
+void WindowsRegistry::CloseKey() {
+  if (current_) RegCloseKey(current_);
+  current_ = nullptr;
+}
+
+void WindowsRegistry::Release() {
+  CloseKey();
+  if (hive_) RegCloseKey(hive_);
+  hive_ = nullptr;
+}
+
+}  // namespace pb
+#endif
