@@ -2,6 +2,7 @@
 #include <stdexcept>
 
 #include "patterns/Patterns.h"
+#include "patterns/Persistence.h"
 
 namespace pb {
 
@@ -39,6 +40,7 @@ Bitmap RenderTest(int family, int variant, int width, int height) {
   Bitmap screen(width, height, clWhite);
   Canvas fond(screen);
   DrawTest(fond, family, variant);
+  DrawMovingSquares(fond, family, variant, kStartLefts);
   return screen;
 }
 
