@@ -1,0 +1,124 @@
+// The built-in assets and the pictures made from them.
+#include "patterns/Pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "assets/Asset.h"
+#include "tests/photos/PhotoTestUtil.h"
+#include "toolkit/JpegFile.h"
+
+namespace pb {
+namespace {
+
+namespace fs = std::filesystem;
+using test::FixturePath;
+using test::ReadBytes;
+using test::SourcePath;
+
+// Every file in a subfolder of assets/ is built in under its path there, byte for byte.
+TEST(Asset, EmbedsEveryAssetFileExactly) {
+  const fs::path root = SourcePath("assets");
+  int photos = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    std::string name = fs::relative(entry.path(), root).generic_string();
+    if (!entry.is_regular_file() || name.find('/') == std::string::npos) continue;
+    SCOPED_TRACE(name);
+    auto expected = ReadBytes(entry.path().string());
+    auto embedded = Asset(name);
+    ASSERT_EQ(embedded.size(), expected.size());
+    EXPECT_TRUE(std::equal(embedded.begin(), embedded.end(), expected.begin()));
+    photos += name.starts_with("photos/");
+  }
+  EXPECT_EQ(photos, 8) << "photo1.jpg to photo7.jpg and flower.jpg";
+}
+
+TEST(Asset, UnknownNamesAreEmpty) {
+  for (const char* name : {"", "photos", "photos/", "Asset.h", "photos/photo8.jpg",
+                           "PHOTOS/PHOTO1.JPG", "/photos/photo1.jpg", "photos/photo1.jpg "})
+    EXPECT_TRUE(Asset(name).empty()) << "'" << name << "'";
+}
+
+// Variant v shows photo<v+1>.jpg, decoded whole at 1920 x 1080.
+TEST(TestPhoto, EachVariantIsItsOwnPhotograph) {
+  for (int v = 0; v < 7; ++v) {
+    SCOPED_TRACE(v);
+    std::string path = SourcePath("assets/photos/photo" + std::to_string(v + 1) + ".jpg");
+    Bitmap expected;
+    std::string error;
+    ASSERT_TRUE(DecodeJpeg(ReadBytes(path), expected, error)) << error;
+    const Bitmap& photo = TestPhoto(v);
+    EXPECT_EQ(photo.Width(), 1920);
+    EXPECT_EQ(photo.Height(), 1080);
+    EXPECT_TRUE(photo == expected);
+    EXPECT_EQ(&photo, &TestPhoto(v)) << "decoded once and kept";
+  }
+  EXPECT_THROW(TestPhoto(-1), std::out_of_range);
+  EXPECT_THROW(TestPhoto(7), std::out_of_range);
+}
+
+TEST(FlowerPicture, Is711By601) {
+  EXPECT_EQ(FlowerPicture().Width(), 711);
+  EXPECT_EQ(FlowerPicture().Height(), 601);
+}
+
+TEST(LoadPicture, ReportsABadAssetOnStandardError) {
+  struct Case {
+    const char* what;
+    std::vector<unsigned char> bytes;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"truncated", ReadBytes(FixturePath("truncated.jpg")), "Premature end of JPEG file"},
+      {"missing", {}, "not built into this program"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::internal::CaptureStderr();
+    Bitmap picture = LoadPicture("photos/broken.jpg", c.bytes);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(picture.Empty());
+    EXPECT_NE(err.find("photos/broken.jpg"), std::string::npos) << err;
+    EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+    EXPECT_EQ(err.back(), '\n');
+  }
+}
+
+// The credits name every photograph we ship.
+TEST(Credits, NameEveryPhotograph) {
+  auto bytes = ReadBytes(SourcePath("CREDITS.md"));
+  std::string credits(bytes.begin(), bytes.end());
+  for (const auto& entry : fs::directory_iterator(SourcePath("assets/photos")))
+    EXPECT_NE(credits.find(entry.path().filename().string()), std::string::npos)
+        << entry.path().filename();
+}
+
+bool IsGrey(TColor c) { return RedOf(c) == GreenOf(c) && GreenOf(c) == BlueOf(c); }
+
+// Grey on black: two cabinets at the sides, a round woofer in the middle, black around them.
+TEST(SpeakerPicture, GreySpeakersOnBlack) {
+  const Bitmap& spk = SpeakerPicture();
+  ASSERT_EQ(spk.Width(), 570);
+  ASSERT_EQ(spk.Height(), 130);
+  for (int y = 0; y < 130; ++y)
+    for (int x = 0; x < 570; ++x)
+      ASSERT_TRUE(IsGrey(spk.GetPixel(x, y))) << x << ", " << y;
+  // Black margins above and below, and black gaps between the three speakers.
+  for (int x = 0; x < 570; ++x)
+    for (int y : {0, 4, 125, 129}) ASSERT_EQ(spk.GetPixel(x, y), clBlack) << x << ", " << y;
+  for (int x : {0, 19, 160, 410, 550, 569})
+    for (int y = 0; y < 130; ++y) ASSERT_EQ(spk.GetPixel(x, y), clBlack) << x << ", " << y;
+  // Lit at the middle of each speaker: the left and right cabinets and the centre woofer.
+  for (int x : {65, 285, 505})
+    for (int y : {40, 65, 90}) EXPECT_NE(spk.GetPixel(x, y), clBlack) << x << ", " << y;
+  // The round woofer: lit at its middle edges, black in the corners of its square.
+  EXPECT_NE(spk.GetPixel(226, 65), clBlack);
+  EXPECT_NE(spk.GetPixel(285, 6), clBlack);
+  EXPECT_EQ(spk.GetPixel(228, 8), clBlack);
+  EXPECT_EQ(spk.GetPixel(342, 122), clBlack);
+}
+
+}  // namespace
+}  // namespace pb
