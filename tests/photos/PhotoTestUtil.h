@@ -17,6 +17,13 @@ inline std::string FixturePath(const std::string& name) {
   return SourcePath("tests/photos/fixtures/" + name);
 }
 
+// Bytes that are not a good picture, and what the error says about them.
+struct BadPicture {
+  const char* what;
+  std::vector<unsigned char> bytes;
+  const char* reason;
+};
+
 // The whole file; a test that reads a missing file fails here rather than on empty data.
 inline std::vector<unsigned char> ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -65,16 +65,11 @@ TEST(FlowerPicture, Is711By601) {
 }
 
 TEST(LoadPicture, ReportsABadAssetOnStandardError) {
-  struct Case {
-    const char* what;
-    std::vector<unsigned char> bytes;
-    const char* reason;
-  };
-  const Case cases[] = {
+  const test::BadPicture cases[] = {
       {"truncated", ReadBytes(FixturePath("truncated.jpg")), "Premature end of JPEG file"},
       {"missing", {}, "not built into this program"},
   };
-  for (const Case& c : cases) {
+  for (const test::BadPicture& c : cases) {
     SCOPED_TRACE(c.what);
     testing::internal::CaptureStderr();
     Bitmap picture = LoadPicture("photos/broken.jpg", c.bytes);
