@@ -1,9 +1,60 @@
-// Placeholder drawings: these tests are not built yet.
+// Colour ramps: black to the variant's hue across the screen, and a bilinear field of
+// 256 x 256 cells between black, the hue, gray and white.
+#include <array>
+
 #include "patterns/Patterns.h"
 
 namespace pb {
 
-void DrawBlackToColorScale(Canvas&, int) { throw NotBuiltError("this test is not built yet"); }
-void DrawBwToColorScale(Canvas&, int) { throw NotBuiltError("this test is not built yet"); }
+namespace {
+
+using Rgb3 = std::array<int, 3>;
+
+struct Corners {
+  Rgb3 TopLeft, TopRight, BottomLeft, BottomRight;
+};
+
+Rgb3 Channels(TColor c) { return {RedOf(c), GreenOf(c), BlueOf(c)}; }
+
+// Black, the hue (gray 50% for the neutral variant), gray 50%, white.
+Corners CornersOf(int variant) {
+  const Rgb3 gray{128, 128, 128};
+  const Rgb3 hue = variant == 0 ? gray : Channels(LevelColour(variant, 255));
+  return {{0, 0, 0}, hue, gray, {255, 255, 255}};
+}
+
+// Colour of cell (i, j): each channel blended by integer weights out of 256 x 256.
+TColor CellColour(const Corners& c, int i, int j) {
+  int v[3];
+  for (int k = 0; k < 3; ++k) {
+    const int top = c.TopLeft[k] * (256 - i) + c.TopRight[k] * i;
+    const int bottom = c.BottomLeft[k] * (256 - i) + c.BottomRight[k] * i;
+    v[k] = (top * (256 - j) + bottom * j) / 65536;
+  }
+  return Rgb(v[0], v[1], v[2]);
+}
+
+}  // namespace
+
+void DrawBlackToColorScale(Canvas& fond, int variant) {
+  const int W = fond.Width(), H = fond.Height();
+  fond.Pen = TPen{clBlack, 1, PenStyle::Solid};
+  for (int x = 0; x < W; ++x) {
+    fond.Pen.Color = LevelColour(variant, x * 256 / W);
+    fond.MoveTo(x, 0);
+    fond.LineTo(x, H);
+  }
+}
+
+void DrawBwToColorScale(Canvas& fond, int variant) {
+  const int W = fond.Width(), H = fond.Height();
+  const Corners corners = CornersOf(variant);
+  fond.Brush.Style = BrushStyle::Solid;
+  for (int i = 0; i < 256; ++i)
+    for (int j = 0; j < 256; ++j) {
+      fond.Brush.Color = CellColour(corners, i, j);
+      fond.FillRect(i * W / 256, j * H / 256, (i + 1) * W / 256, (j + 1) * H / 256);
+    }
+}
 
 }  // namespace pb

@@ -1,8 +1,118 @@
-// Placeholder drawing: not built yet.
+// The composite main test picture: gray field, 32-pixel grid, checkered border, sixteen ramp
+// strips, and bands of one- and two-pixel lines above and below the ramps.
 #include "patterns/Patterns.h"
+#include "patterns/Tiles.h"
 
 namespace pb {
 
-void DrawMainTestPicture(Canvas&) { throw NotBuiltError("this test is not built yet"); }
+namespace {
+
+constexpr TColor kGray = 0x808080;
+
+// Layout derived from the screen size; divisions truncate toward zero.
+struct Layout {
+  int W, H;
+  int Sw;  // width of one ramp strip
+  int Y0;  // offset that centres the 512-row ramp block
+  int Yh;  // Y0 div 2: where the one-pixel bands give way to the two-pixel ones
+  int Right() const { return 80 + 16 * Sw; }
+};
+
+Layout LayoutOf(const Canvas& fond) {
+  const int W = fond.Width(), H = fond.Height();
+  const int Y0 = (H - 672) / 2;
+  return {W, H, (W - 160) / 16, Y0, Y0 / 2};
+}
+
+void Line(Canvas& fond, TColor colour, int x1, int y1, int x2, int y2) {
+  fond.Pen.Color = colour;
+  fond.MoveTo(x1, y1);
+  fond.LineTo(x2, y2);
+}
+
+void Square(Canvas& fond, TColor colour, int l, int t) {
+  fond.Brush.Color = colour;
+  fond.FillRect(l, t, l + 16, t + 16);
+}
+
+// Black on even coordinates, white on odd; the two-pixel variant pairs coordinates 4k, 4k+1.
+TColor OnePixelShade(int v) { return (v & 1) == 0 ? clBlack : clWhite; }
+TColor TwoPixelShade(int v) { return (v & 3) < 2 ? clBlack : clWhite; }
+
+void DrawGrid(Canvas& fond, const Layout& L) {
+  fond.Pen = TPen{clBlack, 1, PenStyle::Solid};
+  for (int k = 0; k <= L.W / 32; ++k) Line(fond, clBlack, 32 * k + 16, 0, 32 * k + 16, L.H);
+  for (int k = 0; k <= L.H / 32; ++k) Line(fond, clBlack, 0, 32 * k + 16, L.W, 32 * k + 16);
+}
+
+// Squares of 16 x 16; top and left rows start black at the corner, bottom and right start white.
+void DrawBorder(Canvas& fond, const Layout& L) {
+  fond.Brush.Style = BrushStyle::Solid;
+  for (int k = 0; k <= L.W / 16; ++k) {
+    Square(fond, clBlack, 32 * k, 0);
+    Square(fond, clWhite, 32 * k + 16, 0);
+  }
+  for (int k = 0; k <= L.W / 16; ++k) {
+    Square(fond, clWhite, 32 * k, L.H - 16);
+    Square(fond, clBlack, 32 * k + 16, L.H - 16);
+  }
+  for (int k = 0; k <= L.H / 16; ++k) {
+    Square(fond, clBlack, 0, 32 * k);
+    Square(fond, clWhite, 0, 32 * k + 16);
+  }
+  for (int k = 0; k <= L.H / 16; ++k) {
+    Square(fond, clWhite, L.W - 16, 32 * k);
+    Square(fond, clBlack, L.W - 16, 32 * k + 16);
+  }
+}
+
+// Level of band s in a strip of the given kind: smooth rising, stepped rising, stepped falling,
+// smooth falling.
+int RampLevel(int kind, int s) {
+  switch (kind) {
+    case 0: return s;
+    case 1: return 16 * (s / 16);
+    case 2: return 16 * ((255 - s) / 16);
+    default: return 255 - s;
+  }
+}
+
+void DrawRamps(Canvas& fond, const Layout& L) {
+  static constexpr int kHue[4] = {4, 5, 6, 0};  // red, green, blue, gray in LevelColour terms
+  fond.Brush.Style = BrushStyle::Solid;
+  fond.Pen.Width = 0;
+  for (int m = 0; m < 16; ++m)
+    for (int s = 0; s < 256; ++s) {
+      fond.Brush.Color = LevelColour(kHue[m / 4], RampLevel(m % 4, s));
+      fond.FillRect(80 + m * L.Sw, L.Y0 + 80 + 2 * s, 80 + (m + 1) * L.Sw, L.Y0 + 82 + 2 * s);
+    }
+}
+
+void DrawLineBands(Canvas& fond, const Layout& L) {
+  fond.Pen.Width = 1;
+  for (int x = 80; x <= L.Right(); ++x) {
+    Line(fond, OnePixelShade(x), x, 81, x, L.Yh + 81);
+    Line(fond, TwoPixelShade(x), x, L.Yh + 81, x, L.Y0 + 80);
+  }
+  for (int y = L.Y0 + 592; y <= L.Y0 + 592 + L.Yh; ++y)
+    Line(fond, OnePixelShade(y), 80, y, L.Right(), y);
+  for (int y = L.Y0 + 592 + L.Yh; y <= 2 * L.Y0 + 592; ++y)
+    Line(fond, TwoPixelShade(y), 80, y, L.Right(), y);
+}
+
+}  // namespace
+
+void DrawMainTestPicture(Canvas& fond) {
+  const Layout L = LayoutOf(fond);
+  TilePicture(fond, GrayTile(), kTileSize);
+  DrawGrid(fond, L);
+  DrawBorder(fond, L);
+  DrawRamps(fond, L);
+  DrawLineBands(fond, L);
+  // The outer ring of pixels turns gray, over the border's corner squares.
+  fond.Brush.Style = BrushStyle::Clear;
+  fond.Pen = TPen{kGray, 1, PenStyle::Solid};
+  fond.Rectangle(0, 0, L.W, L.H);
+}
 
 }  // namespace pb

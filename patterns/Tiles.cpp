@@ -75,7 +75,8 @@ const Bitmap& AlternateDotsTile(int variant) {
 const Bitmap& PixelPairsTile(int variant) {
   static const TileSet set = [] {
     TileSet s;
-    for (int v = 0; v < 7; ++v) s[v] = MakeTile([v](int x, int y) { return PixelPairColour(v, x, y); });
+    for (int v = 0; v < 7; ++v)
+      s[v] = MakeTile([v](int x, int y) { return PixelPairColour(v, x, y); });
     return s;
   }();
   return set[CheckedVariant(variant, 0, 6)];

@@ -32,8 +32,8 @@ template <class Expected>
     for (int x = 0; x < picture.Width(); ++x) {
       TColor want = expected(x, y), got = picture.GetPixel(x, y);
       if (want != got)
-        return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << Hex(got)
-                                             << ", expected " << Hex(want);
+        return ::testing::AssertionFailure()
+               << "pixel (" << x << ", " << y << ") is " << Hex(got) << ", expected " << Hex(want);
     }
   return ::testing::AssertionSuccess();
 }
