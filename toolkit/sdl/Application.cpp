@@ -1,0 +1,90 @@
+// The window and the main loop on SDL: input to control events, timers, frames on change.
+#include "toolkit/Application.h"
+
+#include <SDL.h>
+
+#include "toolkit/Clock.h"
+#include "toolkit/MessageBox.h"
+#include "toolkit/sdl/MessageBoxParent.h"
+#include "toolkit/sdl/ApplicationImpl.h"
+
+namespace pb {
+
+
+Application::Application() : impl_(std::make_unique<Impl>(*this)) {
+  OnException = [this](const std::exception& e) { ShowErrorBox(impl_->title, e.what()); };
+}
+
+Application::~Application() {
+  SetMessageBoxParent(nullptr);
+  impl_->presenter.reset();
+  if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
+  if (impl_->window) SDL_DestroyWindow(impl_->window);
+  if (impl_->ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Application::Start(std::string& error) {
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      error = SDL_GetError();
+      return false;
+    }
+    impl_->ownsVideo = true;
+  }
+  impl_->clockOffset = MonotonicMs() - std::int64_t(SDL_GetTicks64());
+  return true;
+}
+
+DisplayFacts Application::Facts() const { return QueryDisplayFacts(); }
+
+namespace {
+
+SDL_Renderer* MakeRenderer(SDL_Window* window) {
+  SDL_Renderer* r =
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  return r;
+}
+
+}  // namespace
+
+bool Application::OpenWindow(const std::string& title, std::string& error) {
+  impl_->title = title;
+  // Pictures are placed 1:1; nearest sampling keeps any rounding from blending pixels.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_Rect b{0, 0, 0, 0};
+  SDL_GetDisplayBounds(0, &b);
+  Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN_DESKTOP |
+                 SDL_WINDOW_ALLOW_HIGHDPI;
+  impl_->window = SDL_CreateWindow(title.c_str(), b.x, b.y, b.w, b.h, flags);
+  if (impl_->window) impl_->renderer = MakeRenderer(impl_->window);
+  if (!impl_->renderer) {
+    error = SDL_GetError();
+    return false;
+  }
+  SDL_GetRendererOutputSize(impl_->renderer, &impl_->width, &impl_->height);
+  SDL_GetWindowSize(impl_->window, &impl_->windowW, &impl_->windowH);
+  impl_->presenter = std::make_unique<Presenter>(impl_->renderer);
+  SetMessageBoxParent(impl_->window);
+  return true;
+}
+
+int Application::ScreenWidth() const { return impl_->width; }
+int Application::ScreenHeight() const { return impl_->height; }
+
+void Application::AddForm(Form& form) {
+  impl_->forms.push_back(&form);
+  impl_->router.AddForm(form);
+  impl_->needsFrame = true;
+}
+
+TimerQueue& Application::Timers() { return impl_->timers; }
+EventRouter& Application::Router() { return impl_->router; }
+
+void Application::Terminate() { impl_->terminated = true; }
+bool Application::Terminated() const { return impl_->terminated; }
+
+}  // namespace pb

@@ -1,0 +1,54 @@
+// The application's inner state on SDL, shared by its set-up and its main loop.
+#pragma once
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "toolkit/Application.h"
+#include "toolkit/sdl/Presenter.h"
+
+union SDL_Event;
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace pb {
+
+struct Application::Impl {
+  explicit Impl(Application& owner) : owner(owner) {}
+
+  // Runs fn, handing an escaping exception to the owner's OnException.
+  void Guard(const std::function<void()>& fn);
+  // Waits for the next event until the next timer is due; false when none came.
+  bool WaitForInput(SDL_Event& ev);
+  void Handle(const SDL_Event& ev);
+  void HandleWindowEvent(const SDL_Event& ev);
+  void HandlePointer(const SDL_Event& ev);
+  void HandleKey(const SDL_Event& ev);
+  void HandleFinger(const SDL_Event& ev);
+  std::int64_t EventTime(std::uint32_t sdlTimestamp) const;
+  Point ToPixels(int x, int y) const;
+  // What the forms show now, to tell whether a new frame is needed.
+  std::vector<std::array<std::int64_t, 4>> Scene() const;
+  void Frame();
+
+  Application& owner;
+  bool ownsVideo = false;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<Presenter> presenter;
+  std::string title = "Pixbrook";
+  int width = 0, height = 0;         // drawable pixels
+  int windowW = 1, windowH = 1;      // window coordinates (points on a scaled desktop)
+  bool shown = false;
+  bool terminated = false;
+  bool needsFrame = true;
+  std::int64_t clockOffset = 0;      // MonotonicMs minus SDL's ticks
+  std::vector<Form*> forms;
+  std::vector<std::array<std::int64_t, 4>> presentedScene;
+  EventRouter router;
+  TimerQueue timers;
+};
+
+}  // namespace pb

@@ -1,0 +1,180 @@
+// The main loop: SDL events turned into control events, timers between them, and a new frame
+// whenever what the forms show has changed.
+#include <SDL.h>
+
+#include <algorithm>
+#include <climits>
+
+#include "toolkit/Clock.h"
+#include "toolkit/sdl/ApplicationImpl.h"
+#include "toolkit/sdl/KeyMap.h"
+
+namespace pb {
+
+void Application::Impl::Guard(const std::function<void()>& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    try {
+      if (owner.OnException) owner.OnException(e);
+    } catch (...) {
+    }
+  } catch (...) {
+    Guard([] { throw std::runtime_error("An unknown error occurred."); });
+  }
+}
+
+bool Application::Impl::WaitForInput(SDL_Event& ev) {
+  std::int64_t wait = timers.MsUntilNext();
+  if (wait == 0) return SDL_PollEvent(&ev) == 1;
+  if (wait < 0) return SDL_WaitEvent(&ev) == 1;
+  return SDL_WaitEventTimeout(&ev, int(std::min<std::int64_t>(wait, INT_MAX))) == 1;
+}
+
+std::int64_t Application::Impl::EventTime(std::uint32_t sdlTimestamp) const {
+  return clockOffset + sdlTimestamp;
+}
+
+Point Application::Impl::ToPixels(int x, int y) const {
+  return {int(std::int64_t(x) * width / std::max(windowW, 1)),
+          int(std::int64_t(y) * height / std::max(windowH, 1))};
+}
+
+namespace {
+
+ShiftState Modifiers() {
+  SDL_Keymod m = SDL_GetModState();
+  return {(m & KMOD_SHIFT) != 0, (m & KMOD_CTRL) != 0, (m & KMOD_ALT) != 0};
+}
+
+bool ButtonOf(Uint8 sdlButton, MouseButton& button) {
+  switch (sdlButton) {
+    case SDL_BUTTON_LEFT: button = MouseButton::Left; return true;
+    case SDL_BUTTON_RIGHT: button = MouseButton::Right; return true;
+    case SDL_BUTTON_MIDDLE: button = MouseButton::Middle; return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+void Application::Impl::HandlePointer(const SDL_Event& ev) {
+  MouseEvent e;
+  e.Modifiers = Modifiers();
+  if (ev.type == SDL_MOUSEMOTION) {
+    e.TimeMs = EventTime(ev.motion.timestamp);
+    e.FromTouch = ev.motion.which == SDL_TOUCH_MOUSEID;
+    Point p = ToPixels(ev.motion.x, ev.motion.y);
+    if (owner.OnInput) owner.OnInput(e.TimeMs);
+    return router.MouseMove(p.X, p.Y, e);
+  }
+  if (!ButtonOf(ev.button.button, e.Button)) return;
+  e.TimeMs = EventTime(ev.button.timestamp);
+  e.FromTouch = ev.button.which == SDL_TOUCH_MOUSEID;
+  Point p = ToPixels(ev.button.x, ev.button.y);
+  if (owner.OnInput) owner.OnInput(e.TimeMs);
+  if (ev.type == SDL_MOUSEBUTTONDOWN)
+    router.MouseDown(p.X, p.Y, e);
+  else
+    router.MouseUp(p.X, p.Y, e);
+}
+
+void Application::Impl::HandleKey(const SDL_Event& ev) {
+  KeyEvent e;
+  e.Code = KeyFromSdl(ev.key.keysym.scancode, ev.key.keysym.sym);
+  e.Modifiers = Modifiers();
+  e.Repeat = ev.key.repeat != 0;
+  e.TimeMs = EventTime(ev.key.timestamp);
+  if (owner.OnInput) owner.OnInput(e.TimeMs);
+  if (ev.type == SDL_KEYDOWN)
+    router.KeyDown(e);
+  else
+    router.KeyUp(e);
+}
+
+void Application::Impl::HandleFinger(const SDL_Event& ev) {
+  FingerEvent e;
+  e.FingerId = std::int64_t(ev.tfinger.fingerId);
+  e.Phase = ev.type == SDL_FINGERDOWN ? FingerPhase::Down
+            : ev.type == SDL_FINGERUP ? FingerPhase::Up
+                                      : FingerPhase::Move;
+  // Finger positions come normalised to the window, 0..1.
+  e.X = ev.tfinger.x * float(width);
+  e.Y = ev.tfinger.y * float(height);
+  e.TimeMs = EventTime(ev.tfinger.timestamp);
+  if (owner.OnInput) owner.OnInput(e.TimeMs);
+  if (owner.OnFinger) owner.OnFinger(e);
+}
+
+void Application::Impl::HandleWindowEvent(const SDL_Event& ev) {
+  switch (ev.window.event) {
+    case SDL_WINDOWEVENT_LEAVE: router.MouseLeaveWindow(); break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      SDL_GetWindowSize(window, &windowW, &windowH);
+      needsFrame = true;
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED: needsFrame = true; break;
+    default: break;
+  }
+}
+
+void Application::Impl::Handle(const SDL_Event& ev) {
+  switch (ev.type) {
+    case SDL_QUIT:
+      Guard([this] { router.CloseRequest(); });
+      terminated = true;
+      break;
+    case SDL_WINDOWEVENT: HandleWindowEvent(ev); break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: Guard([&] { HandleKey(ev); }); break;
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: Guard([&] { HandlePointer(ev); }); break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION: Guard([&] { HandleFinger(ev); }); break;
+    default: break;
+  }
+}
+
+std::vector<std::array<std::int64_t, 4>> Application::Impl::Scene() const {
+  std::vector<std::array<std::int64_t, 4>> scene;
+  for (const Form* f : forms)
+    scene.push_back({std::int64_t(f->Revision()), f->Visible(), f->Left(), f->Top()});
+  return scene;
+}
+
+void Application::Impl::Frame() {
+  if (!presenter) return;
+  if (!shown) {
+    SDL_ShowWindow(window);
+    SDL_RaiseWindow(window);
+    shown = true;
+  }
+  FrameTiming timing = presenter->Present(forms);
+  presentedScene = Scene();
+  needsFrame = false;
+  if (owner.OnFrame) Guard([&] { owner.OnFrame(timing); });
+}
+
+void Application::Run() {
+  Impl& m = *impl_;
+  m.Frame();
+  while (!m.terminated) {
+    SDL_Event ev;
+    if (m.WaitForInput(ev)) {
+      m.Handle(ev);
+      while (!m.terminated && SDL_PollEvent(&ev)) m.Handle(ev);
+    }
+    if (m.terminated) break;
+    m.Guard([&m] { m.timers.RunDue(); });
+    m.router.Refresh();
+    if (m.needsFrame || m.Scene() != m.presentedScene) m.Frame();
+  }
+}
+
+void Application::PresentNow() { impl_->Frame(); }
+
+}  // namespace pb
