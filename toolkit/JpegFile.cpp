@@ -55,8 +55,11 @@ bool RunDecode(jpeg_decompress_struct& info, ErrorManager& errors,
   jpeg_start_decompress(&info);
   out.Resize(int(info.output_width), int(info.output_height));
   while (info.output_scanline < info.output_height) {
-    JSAMPROW row = reinterpret_cast<JSAMPROW>(out.Row(int(info.output_scanline)));
+    std::uint32_t* words = out.Row(int(info.output_scanline));
+    JSAMPROW row = reinterpret_cast<JSAMPROW>(words);
     jpeg_read_scanlines(&info, &row, 1);
+    // libjpeg sets the unused byte to 0xFF; bitmaps keep it zero.
+    for (int x = 0; x < out.Width(); ++x) words[x] &= 0xFFFFFF;
   }
   jpeg_finish_decompress(&info);
   return true;
@@ -86,10 +89,6 @@ bool DecodeJpeg(std::span<const unsigned char> data, Bitmap& bitmap, std::string
     error = errors.message;
     return false;
   }
-  // libjpeg sets the unused byte to 0xFF; bitmaps keep it zero.
-  std::uint32_t* p = decoded.Data();
-  for (std::size_t i = 0, n = std::size_t(decoded.Width()) * decoded.Height(); i < n; ++i)
-    p[i] &= 0xFFFFFF;
   bitmap = std::move(decoded);
   return true;
 }
