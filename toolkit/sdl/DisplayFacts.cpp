@@ -3,7 +3,7 @@
 
 #include <SDL.h>
 
-#include <cmath>
+#include "toolkit/sdl/DesktopScale.h"
 
 namespace pb {
 
@@ -26,8 +26,8 @@ DisplayFacts QueryDisplayFacts() {
     // SDL reports 24 for the 32-bit XRGB formats' colour bits; a 32-bit framebuffer counts as 32.
     if (SDL_BYTESPERPIXEL(mode.format) == 4) facts.BitsPerPixel = 32;
     facts.RefreshHz = mode.refresh_rate;
-    float ddpi = 0, hdpi = 0, vdpi = 0;
-    (void)ddpi; (void)hdpi; (void)vdpi;
+    // Logical, not physical: the desktop's scale decides how big the program's text is.
+    facts.LogicalDpi = DesktopLogicalDpi();
   } else {
     facts.Error = SDL_GetError();
   }

@@ -1,0 +1,60 @@
+// Logical DPI from the desktop: on X11 the Xft.dpi resource that desktops set when they scale.
+#include "toolkit/sdl/DesktopScale.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+
+#ifdef PIXBROOK_HAVE_X11
+#include <X11/Xlib.h>
+#endif
+
+namespace pb {
+
+int XftDpiFromResources(const std::string& resources) {
+  std::istringstream lines(resources);
+  std::string line;
+  while (std::getline(lines, line)) {
+    auto colon = line.find(':');
+    if (colon == std::string::npos) continue;
+    std::string name = line.substr(0, colon);
+    name.erase(0, name.find_first_not_of(" \t"));
+    name.erase(name.find_last_not_of(" \t") + 1);
+    if (name != "Xft.dpi" && name != "Xft*dpi") continue;
+    const char* value = line.c_str() + colon + 1;
+    char* end = nullptr;
+    double dpi = std::strtod(value, &end);
+    if (end == value || !(dpi > 0) || dpi > 10000) return 0;
+    return int(std::lround(dpi));
+  }
+  return 0;
+}
+
+namespace {
+
+int X11Dpi() {
+#ifdef PIXBROOK_HAVE_X11
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return 0;
+  const char* resources = XResourceManagerString(display);
+  int dpi = resources ? XftDpiFromResources(resources) : 0;
+  XCloseDisplay(display);
+  return dpi;
+#else
+  return 0;
+#endif
+}
+
+}  // namespace
+
+int DesktopLogicalDpi() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  int dpi = 0;
+  if (driver && std::strcmp(driver, "x11") == 0) dpi = X11Dpi();
+  return dpi > 0 ? dpi : 96;
+}
+
+}  // namespace pb
