@@ -15,8 +15,8 @@ const Bitmap& FlowerPicture();
 // right speaker, grey on black.
 const Bitmap& SpeakerPicture();
 
-// Each of the pictures above is empty when its asset is missing or damaged; the reason has
-// then been written to standard error once.
+// A photograph is empty when its asset is missing or damaged; the reason has then been written
+// to standard error, once.
 
 // Decodes the JPEG bytes of the asset called name. On failure writes one line naming the asset
 // and the reason to standard error and returns an empty bitmap.
