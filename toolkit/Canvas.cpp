@@ -1,114 +1,107 @@
-// Canvas primitives. First, plain implementation; the fast paths come later.
+// Canvas lines, filled rectangles and rectangle outlines.
 #include "toolkit/Canvas.h"
 
-#include <cmath>
 #include <cstdlib>
+#include <utility>
+
+#include "toolkit/CanvasRaster.h"
 
 namespace pb {
 
 namespace {
 
-void PlotPen(Bitmap& b, const TPen& pen, int x, int y) {
-  if (pen.Style == PenStyle::Clear) return;
-  if (pen.Width <= 1) {
-    b.SetPixel(x, y, pen.Color);
-    return;
+using raster::Box;
+using std::int64_t;
+
+// Pixels from a toward b on one axis, b itself excluded: [lo, hi).
+std::pair<int64_t, int64_t> SpanExcludingEnd(int64_t a, int64_t b) {
+  return a < b ? std::pair{a, b} : std::pair{b + 1, a + 1};
+}
+
+int64_t FloorDiv(__int128 num, int64_t den) {
+  __int128 q = num / den;
+  return int64_t((num % den != 0 && (num < 0) != (den < 0)) ? q - 1 : q);
+}
+
+// A sloped line steps one pixel along its major axis at a time; on each step the minor
+// coordinate is the exact line position rounded half up, so the same pixels are set whichever
+// end the line is drawn from. The pen widens each pixel across the major axis.
+void DrawSlopedLine(Bitmap& bitmap, Point from, Point to, const TPen& pen) {
+  const bool xMajor = std::abs(int64_t(to.X) - from.X) >= std::abs(int64_t(to.Y) - from.Y);
+  const int64_t m1 = xMajor ? from.X : from.Y, m2 = xMajor ? to.X : to.Y;
+  const int64_t n1 = xMajor ? from.Y : from.X, n2 = xMajor ? to.Y : to.X;
+  const int64_t majorSize = xMajor ? bitmap.Width() : bitmap.Height();
+  auto [lo, hi] = SpanExcludingEnd(m1, m2);
+  lo = std::max<int64_t>(lo, 0);
+  hi = std::min(hi, majorSize);
+  if (lo >= hi) return;
+  const int64_t twoD = 2 * std::abs(m2 - m1), step = 2 * (m2 > m1 ? n2 - n1 : n1 - n2);
+  // minor(m) = n1 + floor(((m - m1) * step + D) / 2D), kept as a quotient and a remainder.
+  const __int128 num = __int128(lo - m1) * step + twoD / 2;
+  int64_t q = FloorDiv(num, twoD), rem = int64_t(num - __int128(q) * twoD);
+  const auto spread = raster::SpreadOf(pen);
+  for (int64_t m = lo; m < hi; ++m) {
+    const int64_t n = n1 + q - spread.Before;
+    raster::FillPen(bitmap, xMajor ? Box{m, n, m + 1, n + spread.Width} : Box{n, m, n + spread.Width, m + 1},
+                    pen);
+    rem += step;
+    if (rem >= twoD) {
+      rem -= twoD;
+      ++q;
+    } else if (rem < 0) {
+      rem += twoD;
+      --q;
+    }
   }
-  int lo = -(pen.Width / 2), hi = lo + pen.Width;
-  for (int dy = lo; dy < hi; ++dy)
-    for (int dx = lo; dx < hi; ++dx) b.SetPixel(x + dx, y + dy, pen.Color);
+}
+
+void DrawLine(Bitmap& bitmap, Point from, Point to, const TPen& pen) {
+  const auto spread = raster::SpreadOf(pen);
+  if (from.Y == to.Y && from.X != to.X) {
+    auto [lo, hi] = SpanExcludingEnd(from.X, to.X);
+    const int64_t top = int64_t(from.Y) - spread.Before;
+    raster::FillPen(bitmap, {lo, top, hi, top + spread.Width}, pen);
+  } else if (from.X == to.X && from.Y != to.Y) {
+    auto [lo, hi] = SpanExcludingEnd(from.Y, to.Y);
+    const int64_t left = int64_t(from.X) - spread.Before;
+    raster::FillPen(bitmap, {left, lo, left + spread.Width, hi}, pen);
+  } else if (from != to) {
+    DrawSlopedLine(bitmap, from, to, pen);
+  }
+}
+
+// The ring between outer and inner in the pen colour (all of outer when inner is empty).
+void FillFrame(Bitmap& bitmap, const Box& outer, const Box& inner, const TPen& pen) {
+  if (inner.Left >= inner.Right || inner.Top >= inner.Bottom) return raster::FillPen(bitmap, outer, pen);
+  raster::FillPen(bitmap, {outer.Left, outer.Top, outer.Right, inner.Top}, pen);
+  raster::FillPen(bitmap, {outer.Left, inner.Bottom, outer.Right, outer.Bottom}, pen);
+  raster::FillPen(bitmap, {outer.Left, inner.Top, inner.Left, inner.Bottom}, pen);
+  raster::FillPen(bitmap, {inner.Right, inner.Top, outer.Right, inner.Bottom}, pen);
 }
 
 }  // namespace
 
 void Canvas::LineTo(int x, int y) {
-  int x0 = PenPos.X, y0 = PenPos.Y;
-  int dx = std::abs(x - x0), dy = -std::abs(y - y0);
-  int sx = x0 < x ? 1 : -1, sy = y0 < y ? 1 : -1;
-  int err = dx + dy;
-  while (!(x0 == x && y0 == y)) {
-    PlotPen(*target_, Pen, x0, y0);
-    int e2 = 2 * err;
-    if (e2 >= dy) { err += dy; x0 += sx; }
-    if (e2 <= dx) { err += dx; y0 += sy; }
-  }
+  if (Pen.Style != PenStyle::Clear) DrawLine(*target_, PenPos, {x, y}, Pen);
   PenPos = {x, y};
 }
 
 void Canvas::FillRect(const Rect& r) {
-  if (Brush.Style == BrushStyle::Clear) return;
-  Rect c = r.Intersect(target_->Bounds());
-  for (int y = c.Top; y < c.Bottom; ++y)
-    for (int x = c.Left; x < c.Right; ++x) {
-      if (Brush.Style == BrushStyle::DiagCross && (x + y) % 8 != 0 && (x - y + 8192) % 8 != 0)
-        continue;
-      target_->SetPixel(x, y, Brush.Color);
-    }
+  if (Brush.Style == BrushStyle::Solid)
+    raster::FillSolid(*target_, r.Intersect(target_->Bounds()), ToPixel(Brush.Color));
+  else
+    raster::FillBrush(*target_, {r.Left, r.Top, r.Right, r.Bottom}, Brush);
 }
 
 void Canvas::Rectangle(int l, int t, int r, int b) {
-  FillRect(l + 1, t + 1, r - 1, b - 1);
+  if (l > r) std::swap(l, r);
+  if (t > b) std::swap(t, b);
+  if (l == r || t == b) return;
+  const Box shape{l, t, r, b};
+  raster::FillBrush(*target_, {shape.Left + 1, shape.Top + 1, shape.Right - 1, shape.Bottom - 1}, Brush);
   if (Pen.Style == PenStyle::Clear) return;
-  MoveTo(l, t);
-  LineTo(r - 1, t);
-  LineTo(r - 1, b - 1);
-  LineTo(l, b - 1);
-  LineTo(l, t);
-}
-
-void Canvas::Ellipse(int l, int t, int r, int b) {
-  double cx = (l + r - 1) / 2.0, cy = (t + b - 1) / 2.0;
-  double rx = (r - l - 1) / 2.0, ry = (b - t - 1) / 2.0;
-  if (rx <= 0 || ry <= 0) return;
-  for (int y = t; y < b; ++y)
-    for (int x = l; x < r; ++x) {
-      double nx = (x - cx) / rx, ny = (y - cy) / ry;
-      double d = nx * nx + ny * ny;
-      if (d > 1.0) continue;
-      double inner = (std::abs(x - cx) + 1) / rx, innery = (std::abs(y - cy) + 1) / ry;
-      bool edge = inner * inner + ny * ny > 1.0 || nx * nx + innery * innery > 1.0;
-      if (edge && Pen.Style != PenStyle::Clear)
-        target_->SetPixel(x, y, Pen.Color);
-      else if (Brush.Style != BrushStyle::Clear)
-        target_->SetPixel(x, y, Brush.Color);
-    }
-}
-
-void Canvas::Draw(int x, int y, const Bitmap& src) {
-  CopyRect({x, y, x + src.Width(), y + src.Height()}, src, src.Bounds());
-}
-
-void Canvas::StretchDraw(const Rect& dest, const Bitmap& src, ScaleFilter filter) {
-  CopyRect(dest, src, src.Bounds(), filter);
-}
-
-void Canvas::CopyRect(const Rect& dest, const Bitmap& src, const Rect& s, ScaleFilter) {
-  if (dest.Empty() || s.Empty()) return;
-  Rect c = dest.Intersect(target_->Bounds());
-  for (int y = c.Top; y < c.Bottom; ++y) {
-    int sy = s.Top + int((long long)(y - dest.Top) * s.Height() / dest.Height());
-    for (int x = c.Left; x < c.Right; ++x) {
-      int sx = s.Left + int((long long)(x - dest.Left) * s.Width() / dest.Width());
-      if (sx >= 0 && sy >= 0 && sx < src.Width() && sy < src.Height())
-        target_->Row(y)[x] = src.Row(sy)[sx];
-    }
-  }
-}
-
-void Canvas::PlgBlt(const Point pts[3], const Bitmap& src, const Rect& s) {
-  double ux = pts[1].X - pts[0].X, uy = pts[1].Y - pts[0].Y;
-  double vx = pts[2].X - pts[0].X, vy = pts[2].Y - pts[0].Y;
-  double det = ux * vy - uy * vx;
-  if (det == 0 || s.Empty()) return;
-  for (int y = 0; y < Height(); ++y)
-    for (int x = 0; x < Width(); ++x) {
-      double px = x + 0.5 - pts[0].X, py = y + 0.5 - pts[0].Y;
-      double a = (px * vy - py * vx) / det, bb = (ux * py - uy * px) / det;
-      if (a < 0 || a >= 1 || bb < 0 || bb >= 1) continue;
-      int sx = s.Left + int(a * s.Width()), sy = s.Top + int(bb * s.Height());
-      if (sx >= 0 && sy >= 0 && sx < src.Width() && sy < src.Height())
-        target_->Row(y)[x] = src.Row(sy)[sx];
-    }
+  const auto spread = raster::SpreadOf(Pen);
+  FillFrame(*target_, raster::PenOuterEdge(shape, spread), raster::PenInnerEdge(shape, spread), Pen);
 }
 
 }  // namespace pb
