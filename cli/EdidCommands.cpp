@@ -9,6 +9,7 @@
 #include "monitorinfo/EdidFile.h"
 #include "monitorinfo/MonitorInfo.h"
 #include "monitorinfo/RegistryError.h"
+#include "monitorinfo/TextCodec.h"
 #include "monitorinfo/VideoModeRows.h"
 #include "toolkit/DisplayFacts.h"
 
@@ -21,8 +22,10 @@ int Complain(const std::string& message) {
   return 2;
 }
 
+// Names and serial numbers come from the device or the file: keep their controls off the terminal.
 void PrintRows(const InfoRows& rows) {
-  for (const InfoRow& row : rows) std::cout << row.Caption << ": " << row.Value << "\n";
+  for (const InfoRow& row : rows)
+    std::cout << row.Caption << ": " << ReplaceControlCharacters(row.Value) << "\n";
 }
 
 }  // namespace

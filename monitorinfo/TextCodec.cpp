@@ -91,6 +91,13 @@ std::u16string Utf8ToUtf16(const std::string& text) {
   return out;
 }
 
+std::string ReplaceControlCharacters(const std::string& text) {
+  std::u16string units = Utf8ToUtf16(text);
+  for (char16_t& u : units)
+    if (u < 0x20 || (u >= 0x7F && u <= 0x9F)) u = char16_t(kReplacement);
+  return Utf16ToUtf8(units);
+}
+
 std::string AsciiLower(std::string text) {
   for (char& c : text)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');

@@ -19,6 +19,10 @@ std::string Utf16ToUtf8(std::span<const char16_t> units);
 // UTF-8 to UTF-16 code units; malformed sequences become U+FFFD.
 std::u16string Utf8ToUtf16(const std::string& text);
 
+// The text with each control character (U+0000 to U+001F, U+007F to U+009F) replaced by
+// U+FFFD, so that bytes from a device cannot drive a terminal.
+std::string ReplaceControlCharacters(const std::string& text);
+
 // ASCII-only lower case, the way key names and hardware IDs are compared.
 std::string AsciiLower(std::string text);
 bool EqualsIgnoringCase(const std::string& a, const std::string& b);

@@ -103,6 +103,14 @@ TEST_F(EdidCli, ShortHexGivesTheRestAsZero) {
             std::string::npos) << run.out;
 }
 
+TEST_F(EdidCli, ControlCharactersInNamesDoNotReachTheTerminal) {
+  std::vector<std::uint8_t> block =
+      test::TestEdid().TextDescriptor(0, 0xFC, "A\x1B]0;x\x07\x9B" "B").Block();
+  CliRun run = Cli("edid " + Write("escape.bin", std::string(block.begin(), block.end())).string());
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "Model type: A\uFFFD]0;x\uFFFD\uFFFDB");
+}
+
 TEST_F(EdidCli, ErrorsAreOneLineAndStatusTwo) {
   fs::path empty = Write("empty.bin", "");
   fs::path prose = Write("prose.txt", "Manufacturer: DEL\nModel: 16549\n");
