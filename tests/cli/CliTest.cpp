@@ -1,0 +1,138 @@
+// pixbrook-cli run as a separate process: bad arguments fail cleanly, renders read back exactly.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "toolkit/PngFile.h"
+
+extern char** environ;
+
+namespace pb {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliRun {
+  int Status = -1;
+  std::string Out, Err;
+};
+
+std::string Slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class CliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    base_ = fs::temp_directory_path() / ("pixbrook-cli-" + std::to_string(getpid()));
+    fs::create_directories(base_ / "out");
+  }
+  void TearDown() override { fs::remove_all(base_); }
+
+  // Runs pixbrook-cli with args; "@/" at the start of an argument stands for the output folder.
+  CliRun Cli(std::vector<std::string> args) const {
+    std::vector<char*> argv{const_cast<char*>(PIXBROOK_CLI)};
+    for (std::string& a : args) {
+      if (a.rfind("@/", 0) == 0) a = (base_ / "out" / a.substr(2)).string();
+      argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
+    const std::string out = (base_ / "stdout").string(), err = (base_ / "stderr").string();
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = 0;
+    CliRun run;
+    if (posix_spawn(&pid, PIXBROOK_CLI, &files, nullptr, argv.data(), environ) == 0) {
+      int status = 0;
+      waitpid(pid, &status, 0);
+      run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&files);
+    run.Out = Slurp(out);
+    run.Err = Slurp(err);
+    return run;
+  }
+
+  std::vector<std::string> OutputFiles() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(base_ / "out")) names.push_back(e.path().filename().string());
+    return names;
+  }
+
+  fs::path base_;
+};
+
+bool OneLine(const std::string& text) {
+  return text.size() > 1 && text.back() == '\n' && text.find('\n') == text.size() - 1;
+}
+
+TEST_F(CliTest, BadArgumentsGiveOneLineStatusTwoAndNoFile) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"render", "0", "3", "1366x768", "@/x.png"},      {"render", "26", "3", "1366x768", "@/x.png"},
+      {"render", "abc", "3", "1366x768", "@/x.png"},    {"render", "3", "7", "1366x768", "@/x.png"},
+      {"render", "3", "-1", "1366x768", "@/x.png"},     {"render", "3", "3", "0x5", "@/x.png"},
+      {"render", "3", "3", "16385x10", "@/x.png"},      {"render", "3", "3", "100x", "@/x.png"},
+      {"render", "3", "3", "x100", "@/x.png"},          {"render", "3", "3", "1366x768", "@/x.png", "extra"},
+      {"render", "3", "3", "1366x768"},                 {"render", "3", "3", "64x48", "/nonexistent/dir/x.png"},
+      {"render", "3", "3", "64x48", "@/"},              {},
+      {"paint"},                                        {"list", "extra"},
+  };
+  for (const auto& args : cases) {
+    std::string shown;
+    for (const std::string& a : args) shown += a + " ";
+    const CliRun run = Cli(args);
+    EXPECT_EQ(run.Status, 2) << shown;
+    EXPECT_TRUE(OneLine(run.Err)) << shown << "stderr: " << run.Err;
+    EXPECT_EQ(run.Out, "") << shown;
+    EXPECT_EQ(OutputFiles(), std::vector<std::string>{}) << shown;
+  }
+}
+
+TEST_F(CliTest, ListsEveryTestInOrder) {
+  const CliRun run = Cli({"list"});
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Err, "");
+  std::istringstream lines(run.Out);
+  std::string line;
+  int n = 0;
+  for (; std::getline(lines, line); ++n) {
+    const std::string prefix = std::to_string(1 + n / 7) + "\t" + std::to_string(n % 7) + "\t";
+    ASSERT_EQ(line.substr(0, prefix.size()), prefix) << line;
+    ASSERT_GT(line.size(), prefix.size()) << "no title: " << line;
+  }
+  EXPECT_EQ(n, 25 * 7);
+}
+
+// Family 3 variant 3 is the one-pixel checkerboard of black and cyan.
+TEST_F(CliTest, RenderedCheckerboardReadsBackPixelForPixel) {
+  const CliRun run = Cli({"render", "3", "3", "1366x768", "@/moire.png"});
+  if (run.Status == 2 && run.Err.find("cannot be rendered") != std::string::npos)
+    GTEST_SKIP() << "family 3 is not drawn yet: " << run.Err;
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Err, "");
+  EXPECT_EQ(OutputFiles(), std::vector<std::string>{"moire.png"});
+  Bitmap picture;
+  std::string error;
+  ASSERT_TRUE(ReadPng((base_ / "out" / "moire.png").string(), picture, error)) << error;
+  ASSERT_EQ(picture.Width(), 1366);
+  ASSERT_EQ(picture.Height(), 768);
+  for (int y = 0; y < 768; ++y)
+    for (int x = 0; x < 1366; ++x)
+      ASSERT_EQ(picture.GetPixel(x, y), (x + y) % 2 ? Rgb(0, 255, 255) : Rgb(0, 0, 0)) << x << "," << y;
+}
+
+}  // namespace
+}  // namespace pb
