@@ -1,10 +1,39 @@
-// Placeholder program entry until the full-screen window exists.
-#include <cstdio>
+// Program entry: the window, the main window's start-up, the information bar, the main loop.
+#include <string>
+
+#include "app/Form1.h"
+#include "app/SystemDesktop.h"
+#include "app/Trace.h"
+#include "toolkit/Application.h"
+#include "toolkit/Clock.h"
+#include "toolkit/MessageBox.h"
 
 int main() {
-  std::fputs(
-      "pixbrook: the full-screen program is not built yet.\n"
-      "Render tests with pixbrook-cli instead, e.g. build/pixbrook-cli render 3 3 1920x1080 out.png\n",
-      stderr);
-  return 1;
+  using namespace pb;
+  std::int64_t startMs = MonotonicMs();
+  std::unique_ptr<Trace> trace = Trace::FromEnvironment();
+  if (trace) trace->Start(startMs);
+
+  Application app;
+  std::string error;
+  if (!app.Start(error) || !app.OpenWindow("Pixbrook", error)) {
+    ShowErrorBox("Pixbrook", "Pixbrook cannot open its window: " + error);
+    return 1;
+  }
+  ProgramState state;
+  SystemDesktop desktop(app, trace.get());
+  TForm2 bar(app.Timers(), state);
+  TForm1 form1(app.Timers(), state, bar, desktop);
+  form1.SetTrace(trace.get());
+  if (!form1.FormCreate(app.Facts(), app.ScreenWidth(), app.ScreenHeight())) return 0;
+  bar.FormCreate(state.ScreenWidth);
+  app.AddForm(form1);
+  app.AddForm(bar);
+  if (trace) {
+    app.OnInput = [&](std::int64_t ms) { trace->Input(ms); };
+    app.OnFrame = [&](const FrameTiming& t) { trace->Frame(t); };
+    trace->Screen("gallery 0", MonotonicMs());
+  }
+  app.Run();
+  return 0;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "patterns/Catalogue.h"
+#include "patterns/Gamma.h"
 #include "toolkit/Bitmap.h"
 
 namespace pb {
@@ -25,6 +26,8 @@ struct ProgramState {
   // Catalogue titles and the touch-screen flags they depend on: written once by start-up.
   DeviceFlags Device;
   TestTitles Titles;
+  // Grey levels of the gamma test's patches: written once by start-up.
+  GammaLevelTable GammaLevels{};
 
   // The four settings, one byte each as in the settings file: written by the settings
   // (loading and the toggles of the settings panel).

@@ -82,6 +82,7 @@ void TestNavigator::Step(Key key) {
     case Key::Up: return PreviousFamily();
     case Key::Right: return NextVariant();
     case Key::Left: return PreviousVariant();
+    default: return;
   }
 }
 
@@ -101,6 +102,7 @@ void TestNavigator::FormKeyDown(Key key) {
     case Key::D1: case Key::Numpad1: return ShowMainTestPicture();
     case Key::S: if (!w_.FondVisible()) w_.OpenSettings(); return;
     case Key::I: if (!w_.FondVisible()) w_.OpenInformation(); return;
+    default: return;
   }
 }
 

@@ -1,0 +1,123 @@
+// The main window: full-screen test surface, edge arrows, persistence squares, tool bar,
+// gallery pages and the two panels, with the handlers that start, browse and end the program.
+#pragma once
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/Desktop.h"
+#include "app/GalleryPage.h"
+#include "app/InformationPanel.h"
+#include "app/SettingsPanel.h"
+#include "app/ToolBar.h"
+#include "patterns/Persistence.h"
+#include "presentation/Form2.h"
+#include "presentation/MainWindow.h"
+#include "presentation/ProgramState.h"
+#include "presentation/TestNavigator.h"
+#include "toolkit/DisplayFacts.h"
+#include "toolkit/Form.h"
+#include "toolkit/Image.h"
+#include "toolkit/Timer.h"
+
+namespace pb {
+
+class Trace;
+
+class TForm1 : public Form, public MainWindow {
+ public:
+  TForm1(TimerQueue& timers, ProgramState& state, TForm2& bar, Desktop& desktop);
+
+  // Controls in creation order, which is their z-order: fond at the bottom, panels on top.
+  Image fond{this};
+  Image aleft{this}, aright{this}, aup{this}, adown{this};
+  Image negru32{this}, n2{this}, n3{this}, alb32{this}, a2{this}, a3{this};
+  Image work{this};
+  ToolBar Panel6{this};
+  GalleryPage Panel2{this, 0}, Panel4{this, 1}, Panel5{this, 2}, Panel7{this, 3}, Panel8{this, 4},
+      Panel9{this, 5};
+  InformationPanel Panel3{this};
+  SettingsPanel Panel1{this};
+  Timer bucla;   // slide show, 3000 ms
+  Timer Timer1;  // persistence animation, 40 ms
+
+  // Start-up: checks the display and the documents folder (a failed check shows its message,
+  // ends the program and returns false), loads the settings, fills the panels.
+  bool FormCreate(const DisplayFacts& facts, int screenWidth, int screenHeight);
+  // The window manager closed the window: release, but do not save.
+  void FormClose();
+
+  // Optional timing log.
+  void SetTrace(Trace* trace) { trace_ = trace; }
+
+  // Test display controller.
+  void ShowTest() override;
+  void ShowGallery() override;
+  GalleryPage& Page(int page);
+  Image& ArrowImage(pb::Arrow arrow);
+  Image& Square(int index);
+
+  // Handlers.
+  void FormKeyDown(const KeyEvent& e);
+  void fondMouseMove(int x, int y);
+  void fondMouseUp(const MouseEvent& e);
+  void Timer1Timer();
+  void ThumbnailClick(int family, int variant);
+  void ThumbnailMouseMove(int family, int variant);
+  void LbSpeedButton1Click();  // information panel
+  void LbSpeedButton2Click();  // next page
+  void LbSpeedButton3Click();  // exit
+  void LbSpeedButton4Click();  // previous page
+  void LbSpeedButton5Click();  // help
+  void LbSpeedButton6Click();  // settings panel
+  void LbSpeedButton7Click();  // close information panel
+  void LbSpeedButton8Click();  // main test picture
+  void LbSpeedButton9Click();  // close settings panel
+  void ToggleMouseUp(int index, const MouseEvent& e);  // Image178MouseUp .. Image181MouseUp
+
+  TestNavigator& Navigator() { return navigator_; }
+
+  // MainWindow, for the navigation.
+  bool FondVisible() const override { return fond.Visible(); }
+  bool SettingsPanelVisible() const override { return Panel1.Visible(); }
+  bool AnyPanelVisible() const override;
+  bool SlideShowRunning() const override { return bucla.Enabled(); }
+  void StopSlideShow() override { bucla.SetEnabled(false); }
+  void NextPage() override { LbSpeedButton2Click(); }
+  void PreviousPage() override { LbSpeedButton4Click(); }
+  void OpenInformation() override { LbSpeedButton1Click(); }
+  void OpenSettings() override { LbSpeedButton6Click(); }
+  void Help() override { LbSpeedButton5Click(); }
+  void Exit() override { LbSpeedButton3Click(); }
+  void ResetBarCountdown() override { bar_.InfoBarCountdown = kCountdownTicks; }
+  void ShowArrow(pb::Arrow arrow, Point topLeft) override;
+  void HideArrow(pb::Arrow arrow) override { ArrowImage(arrow).Hide(); }
+
+ private:
+  bool CheckEnvironment(const DisplayFacts& facts);
+  void LayOut();
+  void FillInformation(const DisplayFacts& facts);
+  void WireHandlers();
+  void WireToolBar();
+  void Click();
+  void Save();
+  void StopAnimation();
+  void HideGalleryPages();
+  void OpenPanel(Panel& panel);
+  void TurnPage(int to);
+  void DrawCurrentTest();
+  void StartPersistence();
+  void ShowToggles();
+  void StartSlideShow();
+  void TraceScreen(const std::string& what);
+
+  ProgramState& s_;
+  TForm2& bar_;
+  Desktop& desktop_;
+  TestNavigator navigator_;
+  Trace* trace_ = nullptr;
+  SquareLefts lefts_ = kStartLefts;
+};
+
+}  // namespace pb

@@ -1,0 +1,91 @@
+// Main window: the start-up sequence, its environment checks, and closing.
+#include <exception>
+
+#include "app/DataFolder.h"
+#include "app/Form1.h"
+#include "app/Settings.h"
+#include "app/Trace.h"
+#include "monitorinfo/ComputerName.h"
+#include "monitorinfo/DecimalSeparator.h"
+#include "monitorinfo/MonitorInfo.h"
+#include "monitorinfo/VideoModeRows.h"
+#include "patterns/Gamma.h"
+
+namespace pb {
+
+namespace {
+
+constexpr int kMinWidth = 900, kMinHeight = 600;
+
+}  // namespace
+
+bool TForm1::FormCreate(const DisplayFacts& facts, int screenWidth, int screenHeight) {
+  s_.Titles = TestTitles(s_.Device);
+  s_.GammaLevels = ComputeGammaLevels();
+  s_.CurrentPage = 0;
+  s_.CurrentFamily = 2;
+  s_.CurrentVariant = 0;
+  s_.ScreenWidth = screenWidth;
+  s_.ScreenHeight = screenHeight;
+  SetBounds(0, 0, screenWidth, screenHeight);
+  fond.SetBounds(0, 0, screenWidth, screenHeight);
+  fond.EditPicture().Resize(screenWidth, screenHeight, 0x00808080);
+  LayOut();
+  if (!CheckEnvironment(facts)) return false;
+  std::string error = LoadSettings(s_);
+  std::string message = SaveFailureMessage(s_, error);
+  if (!message.empty()) desktop_.ErrorBox(message);
+  s_.WorkBitmap.Resize(800, 600);
+  ShowToggles();
+  if (On(s_.LoopAllPages)) StartSlideShow();
+  FillInformation(facts);
+  Page(s_.CurrentPage).MakeThumbnails(s_.Titles);
+  return true;
+}
+
+void TForm1::LayOut() {
+  int left = (s_.ScreenWidth - kPageWidth) / 2, top = (s_.ScreenHeight - 600) / 2 + 60;
+  for (int p = 0; p < 6; ++p) Page(p).SetPosition(left, top);
+  Panel6.SetPosition((s_.ScreenWidth - Panel6.Width()) / 2, top - 60);
+  Panel1.SetPosition((s_.ScreenWidth - Panel1.Width()) / 2, (s_.ScreenHeight - Panel1.Height()) / 2);
+  Panel6.Show();
+  Panel2.Show();
+}
+
+// The four checks in order; the first that fails tells the user and ends the program.
+bool TForm1::CheckEnvironment(const DisplayFacts& facts) {
+  auto fail = [this](const std::string& text) {
+    desktop_.ErrorBox(text);
+    desktop_.Terminate();
+    return false;
+  };
+  if (facts.Available && facts.BitsPerPixel < 24)
+    return fail("Minimum color quality is 24 bits per pixel!");
+  if (s_.ScreenWidth < kMinWidth || s_.ScreenHeight < kMinHeight)
+    return fail("Minimum video mode required is 1024 x 768!");
+  if (!PrepareDataFolder(s_.DataFolder))
+    return fail("Please run Pixbrook under Windows XP, Vista, 7 or 8!");
+  if (facts.LogicalDpi != 96 && !desktop_.AskYesNo("Your screen resolution is not 96 DPI! Continue?")) {
+    desktop_.Terminate();
+    return false;
+  }
+  return true;
+}
+
+void TForm1::FillInformation(const DisplayFacts& facts) {
+  std::string separator = UserDecimalSeparator();
+  Panel3.SetRows(0, VideoModeRows(facts, s_.ScreenWidth, s_.ScreenHeight, separator));
+  try {
+    std::unique_ptr<RegistryConnection> registry = OpenLocalRegistry();
+    Panel3.SetRows(kVideoModeRowCount, ReadMonitorInfo(GetComputerNameText(), *registry, separator));
+  } catch (const std::exception& e) {
+    // The program runs on with what start-up prepared; the error is shown as any other.
+    desktop_.ErrorBox(e.what());
+  }
+}
+
+void TForm1::FormClose() {
+  s_.WorkBitmap = Bitmap();
+}
+
+}  // namespace pb

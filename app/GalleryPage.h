@@ -1,0 +1,45 @@
+// One gallery page: a 930 x 540 panel holding the hover frame beneath 28 thumbnails, one
+// family per row and one variant per column.
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "patterns/Catalogue.h"
+#include "toolkit/Image.h"
+#include "toolkit/Panel.h"
+
+namespace pb {
+
+constexpr int kPageWidth = 930, kPageHeight = 540;
+
+class GalleryPage : public Panel {
+ public:
+  GalleryPage(Control* parent, int page);
+
+  Image Frame{this};  // ca, ca4, ca5, ca7, ca8, ca9: first, so beneath the thumbnails
+
+  int Page() const { return page_; }
+  int FamilyOfRow(int row) const { return 2 + 4 * page_ + row; }
+  Image& Thumbnail(int row, int variant) { return *thumbs_[row * 7 + variant]; }
+
+  // A thumbnail's click and pointer-move handlers receive (family, variant).
+  std::function<void(int family, int variant)> OnThumbnailClick;
+  std::function<void(int family, int variant)> OnThumbnailMove;
+
+  // Gives every thumbnail its picture the first time; later calls do nothing.
+  void MakeThumbnails(const TestTitles& titles);
+  bool HasThumbnails() const { return made_; }
+
+  // The hover frame moves to the thumbnail unless it already marks it, and shows.
+  void HoverOver(int row, int variant);
+  // Hidden and moved to top 0, so that the next hover shows it again wherever it goes.
+  void ResetFrame();
+
+ private:
+  int page_;
+  bool made_ = false;
+  std::vector<std::unique_ptr<Image>> thumbs_;
+};
+
+}  // namespace pb

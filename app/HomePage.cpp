@@ -1,0 +1,31 @@
+// Home-page address from the build settings.
+#include "app/HomePage.h"
+
+#include <cctype>
+
+namespace pb {
+
+std::string FileUrl(const std::string& path) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string url = "file://";
+  for (unsigned char c : path) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      url += char(c);
+    } else {
+      url += '%';
+      url += kHex[c >> 4];
+      url += kHex[c & 15];
+    }
+  }
+  return url;
+}
+
+std::string HomePageAddress(const std::string& setting, const std::string& guidePath) {
+  return setting.empty() ? FileUrl(guidePath) : setting;
+}
+
+std::string HomePageAddress() {
+  return HomePageAddress(PIXBROOK_HOME_PAGE_SETTING, PIXBROOK_GUIDE_PATH);
+}
+
+}  // namespace pb

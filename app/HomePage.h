@@ -1,0 +1,15 @@
+// The address the help button opens.
+#pragma once
+#include <string>
+
+namespace pb {
+
+// A file:// address for an absolute path, with every byte outside the unreserved set and '/'
+// percent-encoded.
+std::string FileUrl(const std::string& absolutePath);
+
+// The build's home-page setting, or the user guide's file address when the setting is empty.
+std::string HomePageAddress(const std::string& setting, const std::string& guidePath);
+std::string HomePageAddress();
+
+}  // namespace pb

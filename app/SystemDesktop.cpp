@@ -1,0 +1,42 @@
+// The real desktop behind the program's requests.
+#include "app/SystemDesktop.h"
+
+#include "app/Trace.h"
+#include "presentation/ProcessPriority.h"
+#include "toolkit/Application.h"
+#include "toolkit/MessageBox.h"
+#include "toolkit/Shell.h"
+
+namespace pb {
+
+namespace {
+const char kTitle[] = "Pixbrook";
+}  // namespace
+
+// Message boxes are logged too, so that tests driving the program can see them.
+void SystemDesktop::Note(const std::string& what, const std::string& text) {
+  if (trace_) trace_->Note(what + " " + text);
+}
+
+void SystemDesktop::ErrorBox(const std::string& text) {
+  Note("error-box", text);
+  ShowErrorBox(kTitle, text);
+}
+
+bool SystemDesktop::AskYesNo(const std::string& text) {
+  Note("question-box", text);
+  bool yes = pb::AskYesNo(kTitle, text);
+  Note("answer", yes ? "yes" : "no");
+  return yes;
+}
+
+void SystemDesktop::OpenUrl(const std::string& url) {
+  Note("open-url", url);
+  (void)pb::OpenUrl(url);
+}
+
+void SystemDesktop::SetProcessPriority(std::uint8_t code) { pb::SetProcessPriority(code); }
+
+void SystemDesktop::Terminate() { app_.Terminate(); }
+
+}  // namespace pb

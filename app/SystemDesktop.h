@@ -1,0 +1,29 @@
+// The desktop as the running program sees it: the toolkit's message boxes and address
+// opening, the process's priority, and the application's main loop to end.
+#pragma once
+#include "app/Desktop.h"
+
+namespace pb {
+
+class Application;
+class Trace;
+
+class SystemDesktop : public Desktop {
+ public:
+  SystemDesktop(Application& app, Trace* trace) : app_(app), trace_(trace) {}
+
+  void ErrorBox(const std::string& text) override;
+  bool AskYesNo(const std::string& text) override;
+  void OpenUrl(const std::string& url) override;
+  // The clips come with the sound effects; until then a click is silent.
+  void PlayClick() override {}
+  void SetProcessPriority(std::uint8_t code) override;
+  void Terminate() override;
+
+ private:
+  void Note(const std::string& what, const std::string& text);
+  Application& app_;
+  Trace* trace_;
+};
+
+}  // namespace pb

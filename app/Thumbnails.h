@@ -1,0 +1,23 @@
+// Gallery thumbnails: each a 110 x 110 miniature made by its own test's drawing.
+#pragma once
+#include <string>
+
+#include "toolkit/Bitmap.h"
+
+namespace pb {
+
+constexpr int kThumbnailSize = 110;
+
+enum class ThumbnailKind {
+  Tile,    // the test's pattern tile, pixel for pixel
+  Direct,  // the test drawn on a 110 x 110 screen (fine 1-pixel structure stays visible)
+  Scaled,  // the test drawn on a larger square screen and scaled down with a smoothing filter
+};
+
+ThumbnailKind ThumbnailKindOf(int family, int variant);
+
+// The thumbnail of (family 2..25, variant 0..6). A test this build cannot draw gets a plain
+// tile with its title.
+Bitmap MakeThumbnail(int family, int variant, const std::string& title);
+
+}  // namespace pb

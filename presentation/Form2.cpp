@@ -1,0 +1,97 @@
+// Information bar: creation, readouts, countdown and key forwarding.
+#include "presentation/Form2.h"
+
+#include "presentation/UiFonts.h"
+
+namespace pb {
+
+namespace {
+
+void SetUpLabel(Label& label, int left, const std::string& text) {
+  label.SetFont(PixelFont("Tahoma", 16, true, clWhite));
+  label.SetTransparent(true);
+  label.SetCaption(text);
+  label.SetPosition(left, 19);
+}
+
+void SetUpReadout(Label& label, TAlignment alignment) {
+  SetUpLabel(label, 0, "0,0");
+  label.SetAutoSize(false);
+  label.SetSize(176, 17);
+  label.SetAlignment(alignment);
+}
+
+}  // namespace
+
+std::string PositionText(int x, int y) {
+  return "X Y = " + std::to_string(x) + "," + std::to_string(y);
+}
+
+std::string ColourText(TColor c) {
+  return "R G B = " + std::to_string(RedOf(c)) + "," + std::to_string(GreenOf(c)) + "," +
+         std::to_string(BlueOf(c));
+}
+
+TForm2::TForm2(TimerQueue& timers, const ProgramState& state) : Timer1(timers), s_(state) {
+  Caption = "Information";
+  SetColor(clBlack);
+  SetAlphaBlendValue(kBarAlpha);
+  SetBounds(0, 0, 800, kBarHeight);
+  Hide();
+  SetUpLabel(Label1, 16, "Text test");
+  SetUpReadout(Label3, TAlignment::LeftJustify);
+  SetUpReadout(Label2, TAlignment::RightJustify);
+  Timer1.SetInterval(100);
+  Timer1.OnTimer = [this] { Timer1Timer(); };
+  OnKeyDown = [this](const KeyEvent& e) { FormKeyDown(e); };
+  OnMouseMove = [this](const MouseEvent& e) { FormMouseMove(e.X, e.Y); };
+}
+
+void TForm2::FormCreate(int screenWidth) {
+  SetWidth(screenWidth);
+  Label2.SetLeft(Width() - 188);
+  Label3.SetLeft((Width() - Label3.Width()) / 2);
+  InfoBarCountdown = kCountdownTicks;
+}
+
+void TForm2::FormMouseMove(int x, int y) {
+  InfoBarCountdown = kCountdownTicks;
+  Label2.SetCaption(PositionText(x, y));
+  Label3.SetCaption(ColourText(PixelAt(x, y)));
+}
+
+void TForm2::FormKeyDown(const KeyEvent& e) {
+  if (MainKeyDown) MainKeyDown(e);
+}
+
+void TForm2::Timer1Timer() {
+  if (InfoBarCountdown > 0) --InfoBarCountdown;
+  if (InfoBarCountdown == 0 || !On(s_.InfoBarEnabled)) {
+    Timer1.SetEnabled(false);
+    Hide();
+  }
+}
+
+void TForm2::ShowBySettings() {
+  SetVisible(On(s_.InfoBarEnabled));
+  if (On(s_.InfoBarEnabled) && On(s_.AutoHideBar)) Timer1.SetEnabled(true);
+}
+
+void TForm2::ShowForTest(const std::string& title) {
+  InfoBarCountdown = kCountdownTicks;
+  SetPosition((s_.ScreenWidth - Width()) / 2, 0);
+  ShowBySettings();
+  Label1.SetCaption(title);
+}
+
+void TForm2::RevealAtTopEdge() {
+  InfoBarCountdown = kCountdownTicks;
+  ShowBySettings();
+}
+
+void TForm2::SetReadouts(int x, int y, TColor colour) {
+  Label2.SetCaption(PositionText(x, y));
+  Label3.SetCaption(ColourText(colour));
+}
+
+}  // namespace pb

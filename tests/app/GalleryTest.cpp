@@ -1,0 +1,230 @@
+// The gallery: thumbnails, page turning, the hover frame, the tool-bar buttons and the panels.
+#include <gtest/gtest.h>
+
+#include "HeadlessProgram.h"
+#include "app/ThumbnailNames.h"
+#include "app/Thumbnails.h"
+#include "patterns/Patterns.h"
+#include "patterns/Tiles.h"
+
+namespace pb {
+namespace {
+
+using testing::HeadlessProgram;
+using testing::ReadBytes;
+
+TEST(Gallery, ThumbnailClickShowsItsTestAndKeepsThePage) {
+  HeadlessProgram p;
+  ASSERT_TRUE(p.Start());
+  p.Press(Key::Down);
+  p.Press(Key::Down);
+  p.Press(Key::Down);
+  ASSERT_EQ(p.state.CurrentPage, 3);
+  p.Click(p.form1.Panel7.Thumbnail(2, 4));
+  EXPECT_EQ(p.state.CurrentFamily, 16);
+  EXPECT_EQ(p.state.CurrentVariant, 4);
+  EXPECT_EQ(p.state.CurrentPage, 3);
+  EXPECT_TRUE(p.form1.fond.Visible());
+  EXPECT_FALSE(p.form1.Panel7.Visible());
+  EXPECT_FALSE(p.form1.Panel6.Visible());
+  EXPECT_EQ(p.bar.Label1.Caption(), "16 dark levels: Red");
+  EXPECT_EQ(p.desktop.Clicks, 3) << "page turns click, a thumbnail does not";
+}
+
+TEST(Gallery, ThumbnailsSitOnTheirGridAndTilesHoldTheirPatternExactly) {
+  HeadlessProgram p;
+  ASSERT_TRUE(p.Start());
+  for (int row = 0; row < 4; ++row)
+    for (int v = 0; v < 7; ++v)
+      EXPECT_EQ(p.form1.Panel2.Thumbnail(row, v).BoundsRect(),
+                (Rect{20 + 130 * v, 20 + 130 * row, 130 + 130 * v, 130 + 130 * row}));
+  Bitmap screen = p.ScreenWithoutBar();
+  // Image22 and the moiré tiles of page 0, pixel for pixel on the screen.
+  for (auto [family, variant] : {std::pair{2, 0}, {3, 3}, {4, 5}, {5, 6}}) {
+    Rect r = p.form1.Panel2.Thumbnail(family - 2, variant).ScreenRect();
+    const Bitmap* tile = TileOfTest(family, variant);
+    ASSERT_NE(tile, nullptr);
+    Bitmap shown(110, 110);
+    Canvas(shown).CopyRect(shown.Bounds(), screen, r);
+    EXPECT_TRUE(shown == *tile) << family << "," << variant;
+  }
+}
+
+TEST(Gallery, ThumbnailNamesMapToTheirTests) {
+  struct Case {
+    const char* name;
+    int family, variant;
+  } cases[] = {{"Image22", 2, 0}, {"mag", 3, 1}, {"galben", 3, 2}, {"bg", 3, 3},
+               {"Image93", 16, 4}, {"Image148", 25, 6}, {"Image144", 25, 0}};
+  for (const Case& c : cases) {
+    auto test = ThumbnailTest(c.name);
+    ASSERT_TRUE(test.has_value()) << c.name;
+    EXPECT_EQ(*test, std::make_pair(c.family, c.variant)) << c.name;
+    EXPECT_STREQ(ThumbnailName(c.family, c.variant), c.name);
+  }
+  EXPECT_FALSE(ThumbnailTest("Image2").has_value());
+  EXPECT_EQ(ThumbnailName(1, 0), nullptr);
+}
+
+TEST(Gallery, PageButtonsTurnWithinZeroToFiveAndAlwaysClick) {
+  HeadlessProgram p;
+  ASSERT_TRUE(p.Start());
+  ToolBar& bar = p.form1.Panel6;
+  p.Click(bar.LbSpeedButton4);
+  EXPECT_EQ(p.state.CurrentPage, 0);
+  EXPECT_EQ(p.desktop.Clicks, 1);
+  for (int i = 0; i < 7; ++i) p.Click(bar.LbSpeedButton2);
+  EXPECT_EQ(p.state.CurrentPage, 5);
+  EXPECT_EQ(p.desktop.Clicks, 8);
+  for (int page = 0; page < 6; ++page) EXPECT_EQ(p.form1.Page(page).Visible(), page == 5);
+  p.Click(bar.LbSpeedButton4);
+  EXPECT_EQ(p.state.CurrentPage, 4);
+  EXPECT_TRUE(p.form1.Panel8.Visible());
+  EXPECT_FALSE(p.form1.Panel9.Visible());
+}
+
+TEST(Gallery, HoverFrameFollowsThePointerAndResetsOnPageTurn) {
+  HeadlessProgram p;
+  ASSERT_TRUE(p.Start());
+  GalleryPage& page = p.form1.Panel4;
+  p.Click(p.form1.Panel6.LbSpeedButton2);
+  Rect t = page.Thumbnail(1, 2).ScreenRect();
+  p.Move(t.Left + 5, t.Top + 5);
+  EXPECT_TRUE(page.Frame.Visible());
+  EXPECT_EQ(page.Frame.BoundsRect(), (Rect{277, 147, 393, 263}));
+  std::uint64_t revision = page.Revision();
+  p.Move(t.Left + 50, t.Top + 60);
+  EXPECT_EQ(page.Revision(), revision) << "moving within one thumbnail changes nothing";
+  Rect next = page.Thumbnail(1, 3).ScreenRect();
+  p.Move(next.Left + 1, next.Top + 1);
+  EXPECT_EQ(page.Frame.Left(), 407);
+  p.Move(5, 5);  // off the thumbnails: the frame stays
+  EXPECT_TRUE(page.Frame.Visible());
+  p.Click(p.form1.Panel6.LbSpeedButton2);
+  p.Click(p.form1.Panel6.LbSpeedButton4);
+  EXPECT_FALSE(page.Frame.Visible()) << "hidden until the pointer touches a thumbnail";
+  p.Move(next.Left + 1, next.Top + 1);
+  EXPECT_TRUE(page.Frame.Visible()) << "shown again even over the thumbnail it marked";
+  EXPECT_EQ(page.Frame.Left(), 407);
+}
+
+TEST(Gallery, ToolBarButtonsAndTheirClickSounds) {
+  HeadlessProgram p;
+  ASSERT_TRUE(p.Start());
+  p.Click(p.form1.Panel6.LbSpeedButton8);
+  EXPECT_EQ(p.state.CurrentFamily, 1);
+  EXPECT_TRUE(p.form1.fond.Visible());
+  EXPECT_EQ(p.desktop.Clicks, 0) << "the main-test-picture button is silent";
+  p.Press(Key::Escape);
+  p.Click(p.form1.Panel6.LbSpeedButton5);
+  ASSERT_EQ(p.desktop.Urls.size(), 1u);
+  EXPECT_TRUE(p.desktop.Urls[0].starts_with("file://") || p.desktop.Urls[0].starts_with("http"));
+  EXPECT_EQ(p.desktop.Clicks, 1);
+  p.state.SoundEffects = 0;
+  p.Click(p.form1.Panel6.LbSpeedButton2);
+  EXPECT_EQ(p.desktop.Clicks, 1) << "sound effects off";
+}
+
+TEST(Gallery, InformationPanelOpensCentredAndClosesToTheSamePage) {
+  HeadlessProgram p;
+  ASSERT_TRUE(p.Start());
+  p.Click(p.form1.Panel6.LbSpeedButton2);
+  p.Click(p.form1.Panel6.LbSpeedButton1);
+  EXPECT_TRUE(p.form1.Panel3.Visible());
+  EXPECT_EQ(p.form1.Panel3.BoundsRect(), (Rect{757, 240, 1162, 840}));
+  EXPECT_FALSE(p.form1.Panel6.Visible());
+  EXPECT_FALSE(p.form1.Panel4.Visible());
+  EXPECT_EQ(p.form1.Panel3.Caption(18).Caption(), "Power management");
+  p.Click(p.form1.Panel3.LbSpeedButton7);
+  EXPECT_FALSE(p.form1.Panel3.Visible());
+  EXPECT_TRUE(p.form1.Panel6.Visible());
+  EXPECT_TRUE(p.form1.Panel4.Visible());
+  EXPECT_EQ(p.desktop.Clicks, 3);
+}
+
+TEST(Gallery, SettingsSavedOnClosingThePanelOnlyWithTheirToggles) {
+  HeadlessProgram p;
+  ASSERT_TRUE(p.Start());
+  p.Press(Key::S);
+  ASSERT_TRUE(p.form1.Panel1.Visible());
+  SettingsPanel& panel = p.form1.Panel1;
+  p.Click(panel.Toggles[0]);
+  p.Click(panel.Toggles[0]);
+  p.Click(panel.Toggles[2]);
+  p.Click(panel.Toggles[2], MouseButton::Right);  // any button toggles
+  p.Click(panel.Toggles[3]);
+  EXPECT_TRUE(panel.Toggles[3].Picture() == panel.eoff.Picture());
+  EXPECT_TRUE(panel.Toggles[0].Picture() == panel.eon.Picture());
+  EXPECT_EQ(ReadBytes(p.SettingsFile()), (std::vector<unsigned char>{1, 0, 1, 1})) << "nothing written yet";
+  p.Click(panel.LbSpeedButton9);
+  EXPECT_EQ(ReadBytes(p.SettingsFile()), (std::vector<unsigned char>{1, 0, 1, 0}));
+  EXPECT_FALSE(panel.Visible());
+  EXPECT_TRUE(p.form1.Panel2.Visible());
+}
+
+TEST(Gallery, ClosingSettingsWithLoopAllPagesStartsTheSlideShow) {
+  HeadlessProgram p;
+  ASSERT_TRUE(p.Start());
+  p.Press(Key::S);
+  p.Click(p.form1.Panel1.Toggles[1]);
+  p.Click(p.form1.Panel1.LbSpeedButton9);
+  EXPECT_TRUE(p.form1.bucla.Enabled());
+  EXPECT_TRUE(p.form1.Panel2.Visible());
+  p.Wait(3000);
+  EXPECT_EQ(p.bar.Label1.Caption(), "Solid color: Gray 50%");
+  p.Press(Key::Right);
+  EXPECT_EQ(p.state.CurrentVariant, 0) << "arrow keys do nothing during the slide show";
+  p.Press(Key::Escape);
+  EXPECT_FALSE(p.form1.bucla.Enabled());
+  EXPECT_FALSE(p.form1.fond.Visible());
+}
+
+TEST(Gallery, ExitSavesButTheWindowManagersCloseDoesNot) {
+  for (bool viaExitKey : {true, false}) {
+    HeadlessProgram p;
+    ASSERT_TRUE(p.Start());
+    p.Press(Key::S);
+    p.Click(p.form1.Panel1.Toggles[0]);
+    if (viaExitKey)
+      p.Press(Key::X);
+    else
+      p.router.CloseRequest();
+    EXPECT_EQ(p.desktop.Terminated, viaExitKey);
+    EXPECT_EQ(ReadBytes(p.SettingsFile()),
+              (std::vector<unsigned char>{viaExitKey ? 0 : 1, 0, 1, 1}));
+  }
+}
+
+TEST(Gallery, WithTheSettingsPanelOpenOnlyHelpAndExitKeysAct) {
+  HeadlessProgram p;
+  ASSERT_TRUE(p.Start());
+  p.Press(Key::S);
+  for (Key k : {Key::Escape, Key::Right, Key::D1, Key::I, Key::D0, Key::Down}) p.Press(k);
+  EXPECT_TRUE(p.form1.Panel1.Visible());
+  EXPECT_FALSE(p.form1.fond.Visible());
+  EXPECT_EQ(p.state.CurrentPage, 0);
+  p.Press(Key::H);
+  EXPECT_EQ(p.desktop.Urls.size(), 1u);
+}
+
+TEST(Thumbnails, EachKindIsAMiniatureOfItsTest) {
+  EXPECT_EQ(ThumbnailKindOf(3, 0), ThumbnailKind::Tile);
+  EXPECT_EQ(ThumbnailKindOf(4, 1), ThumbnailKind::Direct);
+  EXPECT_EQ(ThumbnailKindOf(4, 4), ThumbnailKind::Tile);
+  EXPECT_EQ(ThumbnailKindOf(9, 0), ThumbnailKind::Scaled);
+  // A direct thumbnail is the test drawn on a 110 x 110 screen.
+  EXPECT_TRUE(MakeThumbnail(21, 3, "") == RenderTest(21, 3, 110, 110));
+  // A solid colour stays that colour when scaled down.
+  Bitmap red = MakeThumbnail(2, 4, "");
+  EXPECT_EQ(red.GetPixel(0, 0), 0x0000FFu);
+  EXPECT_EQ(red.GetPixel(109, 109), 0x0000FFu);
+  // Every thumbnail is 110 x 110, built or not.
+  for (int f : {10, 24, 25}) {
+    Bitmap b = MakeThumbnail(f, 6, "Speaker test");
+    EXPECT_EQ(b.Width(), 110);
+    EXPECT_EQ(b.Height(), 110);
+  }
+}
+
+}  // namespace
+}  // namespace pb

@@ -1,0 +1,105 @@
+// The program without a window: both forms on a fake clock, a recording desktop and a
+// temporary home, driven through the same event router the window uses.
+#pragma once
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "TempDir.h"
+#include "app/Form1.h"
+#include "toolkit/Compositor.h"
+#include "toolkit/EventRouter.h"
+#include "toolkit/TimerQueue.h"
+
+namespace pb::testing {
+
+class RecordingDesktop : public Desktop {
+ public:
+  std::vector<std::string> Boxes;  // "error: text" and "question: text"
+  std::vector<std::string> Urls;
+  std::vector<int> Priorities;
+  int Clicks = 0;
+  bool Answer = true;
+  bool Terminated = false;
+
+  void ErrorBox(const std::string& text) override { Boxes.push_back("error: " + text); }
+  bool AskYesNo(const std::string& text) override {
+    Boxes.push_back("question: " + text);
+    return Answer;
+  }
+  void OpenUrl(const std::string& url) override { Urls.push_back(url); }
+  void PlayClick() override { ++Clicks; }
+  void SetProcessPriority(std::uint8_t code) override { Priorities.push_back(code); }
+  void Terminate() override { Terminated = true; }
+};
+
+struct StartUp {
+  int Width = 1920, Height = 1080, Bits = 32, Dpi = 96;
+  bool Answer = true;
+};
+
+class HeadlessProgram {
+ public:
+  explicit HeadlessProgram(StartUp start = {}) {
+    setenv("HOME", home.Path().c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
+    desktop.Answer = start.Answer;
+    facts.Available = true;
+    facts.Width = start.Width;
+    facts.Height = start.Height;
+    facts.BitsPerPixel = start.Bits;
+    facts.RefreshHz = 60;
+    facts.LogicalDpi = start.Dpi;
+  }
+  HeadlessProgram(const HeadlessProgram&) = delete;
+
+  // Runs start-up; on success the forms join the router as the window would add them.
+  bool Start() {
+    started = form1.FormCreate(facts, facts.Width, facts.Height);
+    if (!started) return false;
+    bar.FormCreate(state.ScreenWidth);
+    router.AddForm(form1);
+    router.AddForm(bar);
+    return true;
+  }
+
+  // Advances the fake clock in 10 ms steps, running due timers as the main loop does.
+  void Wait(int ms) {
+    for (int t = 0; t < ms; t += 10) {
+      now += 10;
+      timers.RunDue();
+    }
+  }
+
+  void Press(Key code) { router.KeyDown(KeyEvent{code}); }
+  void Move(int x, int y) { router.MouseMove(x, y); }
+  void Click(int x, int y, MouseButton button = MouseButton::Left) {
+    MouseEvent e;
+    e.Button = button;
+    router.MouseMove(x, y);
+    router.MouseDown(x, y, e);
+    router.MouseUp(x, y, e);
+  }
+  // Clicks the middle of a control.
+  void Click(const Control& c, MouseButton button = MouseButton::Left) {
+    Rect r = c.ScreenRect();
+    Click((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2, button);
+  }
+
+  Bitmap Screen() const { return ComposeScreen({&form1, &bar}, state.ScreenWidth, state.ScreenHeight); }
+  Bitmap ScreenWithoutBar() const { return ComposeScreen({&form1}, state.ScreenWidth, state.ScreenHeight); }
+  std::string SettingsFile() const { return state.DataFolder + "pix.dat"; }
+
+  TempDir home;
+  std::int64_t now = 1000;
+  TimerQueue timers{[this] { return now; }};
+  DisplayFacts facts;
+  RecordingDesktop desktop;
+  ProgramState state;
+  TForm2 bar{timers, state};
+  TForm1 form1{timers, state, bar, desktop};
+  EventRouter router;
+  bool started = false;
+};
+
+}  // namespace pb::testing

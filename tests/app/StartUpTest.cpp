@@ -1,0 +1,101 @@
+// Start-up: the environment checks in their order with their messages, the gallery that
+// follows, the slide show started by the setting, and closing by the window manager.
+#include <gtest/gtest.h>
+
+#include "HeadlessProgram.h"
+
+namespace pb {
+namespace {
+
+using testing::HeadlessProgram;
+using testing::ReadBytes;
+using testing::StartUp;
+using testing::WriteBytes;
+
+const char kDepth[] = "error: Minimum color quality is 24 bits per pixel!";
+const char kSize[] = "error: Minimum video mode required is 1024 x 768!";
+const char kDpi[] = "question: Your screen resolution is not 96 DPI! Continue?";
+
+TEST(StartUp, ChecksComeInOrderAndTheFirstFailureEndsTheProgram) {
+  struct Case {
+    StartUp start;
+    bool starts;
+    std::vector<std::string> boxes;
+  } cases[] = {
+      {{1920, 1080, 32, 96, true}, true, {}},
+      {{900, 600, 24, 96, true}, true, {}},
+      {{899, 600, 32, 96, true}, false, {kSize}},
+      {{1024, 599, 32, 96, true}, false, {kSize}},
+      {{1920, 1080, 16, 96, true}, false, {kDepth}},
+      {{800, 500, 16, 96, true}, false, {kDepth}},  // depth first; the size is not checked
+      {{1920, 1080, 32, 120, true}, true, {kDpi}},
+      {{1920, 1080, 32, 120, false}, false, {kDpi}},
+      {{899, 600, 32, 120, true}, false, {kSize}},
+  };
+  for (const Case& c : cases) {
+    HeadlessProgram p(c.start);
+    SCOPED_TRACE(::testing::Message() << c.start.Width << "x" << c.start.Height << " " << c.start.Bits
+                                      << " bits " << c.start.Dpi << " dpi");
+    EXPECT_EQ(p.Start(), c.starts);
+    EXPECT_EQ(p.desktop.Terminated, !c.starts);
+    EXPECT_EQ(p.desktop.Boxes, c.boxes);
+    EXPECT_EQ(std::filesystem::exists(p.SettingsFile()), c.starts) << "nothing written before the checks pass";
+  }
+}
+
+TEST(StartUp, OpensTheGalleryCentredWithFirstRunSettings) {
+  HeadlessProgram p;
+  ASSERT_TRUE(p.Start());
+  EXPECT_TRUE(p.form1.Panel6.Visible());
+  EXPECT_TRUE(p.form1.Panel2.Visible());
+  for (const Control* hidden : std::initializer_list<const Control*>{
+           &p.form1.fond, &p.form1.Panel1, &p.form1.Panel3, &p.form1.Panel4, &p.form1.Panel5,
+           &p.form1.Panel7, &p.form1.Panel8, &p.form1.Panel9, &p.bar})
+    EXPECT_FALSE(hidden->Visible());
+  EXPECT_EQ(p.form1.Panel2.BoundsRect(), (Rect{495, 300, 1425, 840}));
+  EXPECT_EQ(p.form1.Panel6.BoundsRect(), (Rect{495, 240, 1425, 300}));
+  EXPECT_EQ(p.form1.Panel1.BoundsRect(), (Rect{690, 377, 1230, 702}));
+  EXPECT_EQ(p.state.CurrentFamily, 2);
+  EXPECT_EQ(p.state.CurrentVariant, 0);
+  EXPECT_EQ(p.state.CurrentPage, 0);
+  EXPECT_EQ(p.SettingsFile(), p.home.Path() + "/Documents/Tarnwell/Pixbrook/pix.dat");
+  EXPECT_EQ(ReadBytes(p.SettingsFile()), (std::vector<unsigned char>{1, 0, 1, 1}));
+  EXPECT_FALSE(p.form1.bucla.Enabled());
+  EXPECT_EQ(p.bar.Width(), 1920);
+  EXPECT_EQ(p.bar.Label2.Left(), 1920 - 188);
+  EXPECT_EQ(p.bar.Label3.Left(), (1920 - 176) / 2);
+  EXPECT_EQ(p.form1.Panel3.Value(0).Caption(), "1920 x 1080 pixels");
+}
+
+TEST(StartUp, SavedLoopAllPagesStartsTheSlideShowAfterThreeSeconds) {
+  HeadlessProgram p;
+  std::filesystem::create_directories(p.home / "Documents/Tarnwell/Pixbrook");
+  WriteBytes(p.home / "Documents/Tarnwell/Pixbrook/pix.dat", {0, 1, 0, 0});
+  ASSERT_TRUE(p.Start());
+  EXPECT_EQ(ReadBytes(p.SettingsFile()), (std::vector<unsigned char>{0, 1, 0, 0}));
+  EXPECT_EQ(p.state.CurrentFamily, 1);
+  EXPECT_EQ(p.state.CurrentVariant, 6);
+  p.Wait(2990);
+  EXPECT_FALSE(p.form1.fond.Visible()) << "the gallery shows until the first tick";
+  p.Wait(10);
+  EXPECT_TRUE(p.form1.fond.Visible());
+  EXPECT_EQ(p.state.CurrentFamily, 2);
+  EXPECT_EQ(p.state.CurrentVariant, 0);
+  EXPECT_FALSE(p.bar.Visible()) << "information bar off in that file";
+  p.Wait(3000);
+  EXPECT_EQ(p.state.CurrentVariant, 1);
+}
+
+TEST(StartUp, UnwritableSettingsAreToldOnceAndTheProgramRuns) {
+  HeadlessProgram p;
+  std::filesystem::create_directories(p.home / "Documents/Tarnwell/Pixbrook/pix.dat");
+  ASSERT_TRUE(p.Start());
+  ASSERT_EQ(p.desktop.Boxes.size(), 1u);
+  EXPECT_NE(p.desktop.Boxes[0].find("pix.dat"), std::string::npos);
+  p.Press(Key::X);
+  EXPECT_TRUE(p.desktop.Terminated);
+  EXPECT_EQ(p.desktop.Boxes.size(), 1u) << "told once per run";
+}
+
+}  // namespace
+}  // namespace pb
