@@ -58,8 +58,19 @@ std::vector<Layer> LayerBuilder::Build(const Form& form) {
   return layers;
 }
 
-void DrawLayer(const Layer& layer, Bitmap& target) {
-  Blit(*layer.Pixels, {layer.Dest.Left, layer.Dest.Top}, target, layer.Dest, layer.Key);
+void DrawLayer(const Layer& layer, Bitmap& target, Point shift) {
+  Rect dest{layer.Dest.Left + shift.X, layer.Dest.Top + shift.Y, layer.Dest.Right + shift.X,
+            layer.Dest.Bottom + shift.Y};
+  Blit(*layer.Pixels, {dest.Left, dest.Top}, target, dest, layer.Key);
+}
+
+Bitmap BaseUnder(const Form& base, const std::vector<Layer>& layers, const Rect& area) {
+  Bitmap out(area.Width(), area.Height(), clBlack);
+  if (!base.Visible()) return out;
+  Point shift{base.Left() - area.Left, base.Top() - area.Top};
+  FillPixels(out, {shift.X, shift.Y, shift.X + base.Width(), shift.Y + base.Height()}, base.Color());
+  for (const Layer& layer : layers) DrawLayer(layer, out, shift);
+  return out;
 }
 
 void BlendOver(const Bitmap& overlay, int alpha, Point at, Bitmap& target) {
@@ -87,10 +98,8 @@ Bitmap ComposeForm(const Form& form) {
 }
 
 Bitmap ComposeScreen(const std::vector<const Form*>& forms, int width, int height) {
-  Bitmap screen(width, height, clBlack);
-  if (forms.empty() || !forms[0]->Visible()) return screen;
-  const Form& base = *forms[0];
-  Blit(ComposeForm(base), {base.Left(), base.Top()}, screen, screen.Bounds());
+  if (forms.empty()) return Bitmap(width, height, clBlack);
+  Bitmap screen = BaseUnder(*forms[0], LayerBuilder().Build(*forms[0]), {0, 0, width, height});
   for (std::size_t i = 1; i < forms.size(); ++i)
     if (forms[i]->Visible())
       BlendOver(ComposeForm(*forms[i]), forms[i]->AlphaBlendValue(),

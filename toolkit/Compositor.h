@@ -52,8 +52,12 @@ class LayerBuilder {
   std::unordered_map<const Control*, Flat> flats_;
 };
 
-// Draws one layer onto target (in target coordinates, clipped).
-void DrawLayer(const Layer& layer, Bitmap& target);
+// Draws one layer onto target, shifted by shift (the form's top-left in target coordinates).
+void DrawLayer(const Layer& layer, Bitmap& target, Point shift = {});
+
+// What the base form shows over area of the screen (black where the form is absent or
+// hidden), from its layers.
+Bitmap BaseUnder(const Form& base, const std::vector<Layer>& layers, const Rect& area);
 
 // Blends overlay (opacity alpha) onto target with overlay's top-left at at.
 void BlendOver(const Bitmap& overlay, int alpha, Point at, Bitmap& target);

@@ -117,9 +117,9 @@ e2e_click() {
 }
 
 e2e_screenshot() {
-  # xwd reads the server's pixels unchanged; convert writes them as 24-bit RGB.
-  xwd -root -silent >"$E2E_WORK/shot.xwd" || e2e_fail "xwd could not read the screen"
-  convert "$E2E_WORK/shot.xwd" -type TrueColor -depth 8 "png24:$1" || e2e_fail "convert failed on the screenshot"
+  # The root window's pixels as they are, written as 24-bit RGB.
+  import -silent -window root -depth 8 "png24:$1" 2>"$E2E_WORK/import.log" ||
+    e2e_fail "import could not read the screen: $(tail -2 "$E2E_WORK/import.log")"
 }
 
 e2e_render() {

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include "toolkit/Blit.h"
 #include "toolkit/Clock.h"
 
 namespace pb {
@@ -47,29 +48,68 @@ SDL_Texture* Presenter::Upload(const void* owner, const Bitmap& pixels, std::uin
   return t.Handle;
 }
 
+void Presenter::Place(SDL_Texture* texture, const Rect& dest) {
+  if (!texture) return;
+  SDL_Rect src{0, 0, dest.Width(), dest.Height()};
+  SDL_Rect dst{dest.Left, dest.Top, dest.Width(), dest.Height()};
+  SDL_RenderCopy(renderer_, texture, &src, &dst);
+}
+
 void Presenter::DrawBase(const Form& form) {
-  for (const Layer& layer : builder_.Build(form)) {
-    SDL_Texture* tex = Upload(layer.Source, *layer.Pixels, layer.Revision, layer.Key);
-    if (!tex) continue;
-    SDL_Rect src{0, 0, layer.Dest.Width(), layer.Dest.Height()};
-    SDL_Rect dst{layer.Dest.Left + form.Left(), layer.Dest.Top + form.Top(), src.w, src.h};
-    SDL_RenderCopy(renderer_, tex, &src, &dst);
+  baseLayers_.clear();
+  if (!form.Visible()) return;
+  TColor c = form.Color();
+  SDL_SetRenderDrawColor(renderer_, Uint8(RedOf(c)), Uint8(GreenOf(c)), Uint8(BlueOf(c)), 255);
+  SDL_Rect all{form.Left(), form.Top(), form.Width(), form.Height()};
+  SDL_RenderFillRect(renderer_, &all);
+  baseLayers_ = builder_.Build(form);
+  for (const Layer& layer : baseLayers_) {
+    Rect dest = layer.Dest;
+    dest = {dest.Left + form.Left(), dest.Top + form.Top(), dest.Right + form.Left(),
+            dest.Bottom + form.Top()};
+    Place(Upload(layer.Source, *layer.Pixels, layer.Revision, layer.Key), dest);
   }
 }
 
-void Presenter::DrawOverlay(const Form& form) {
-  Overlay& o = overlays_[&form];
-  if (o.Revision != form.Revision()) {
-    o.Pixels = ComposeForm(form);
-    o.Revision = form.Revision();
+std::vector<std::uint64_t> Presenter::Beneath(const Form& base, const Form& form,
+                                              const std::vector<const Overlay*>& below) const {
+  Rect area = form.ScreenRect();
+  std::vector<std::uint64_t> from{form.Revision(), std::uint64_t(form.AlphaBlendValue()),
+                                  std::uint64_t(area.Left), std::uint64_t(area.Top),
+                                  base.Visible(), base.Color(), std::uint64_t(base.Left()),
+                                  std::uint64_t(base.Top())};
+  // Only what lies beneath the overlay decides its blended pixels.
+  for (const Layer& l : baseLayers_) {
+    Rect on{l.Dest.Left + base.Left(), l.Dest.Top + base.Top(), l.Dest.Right + base.Left(),
+            l.Dest.Bottom + base.Top()};
+    if (on.Intersect(area).Empty()) continue;
+    from.push_back(l.Revision);
+    from.push_back(std::uint64_t(std::uint32_t(on.Left)) << 32 | std::uint32_t(on.Top));
   }
-  if (o.Pixels.Empty()) return;
-  SDL_Texture* tex = Upload(&form, o.Pixels, o.Revision, std::nullopt);
-  if (!tex) return;
-  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureAlphaMod(tex, Uint8(form.AlphaBlendValue()));
-  SDL_Rect dst{form.Left(), form.Top(), o.Pixels.Width(), o.Pixels.Height()};
-  SDL_RenderCopy(renderer_, tex, nullptr, &dst);
+  for (const Overlay* o : below) from.push_back(o->BlendedRevision);
+  return from;
+}
+
+void Presenter::DrawOverlay(const Form& base, const Form& form,
+                            std::vector<const Overlay*>& below) {
+  Overlay& o = overlays_[&form];
+  if (o.OwnRevision != form.Revision()) {
+    o.Own = ComposeForm(form);
+    o.OwnRevision = form.Revision();
+  }
+  o.Area = form.ScreenRect();
+  auto from = Beneath(base, form, below);
+  if (from != o.BlendedFrom) {
+    o.Blended = BaseUnder(base, baseLayers_, o.Area);
+    for (const Overlay* b : below)
+      Blit(b->Blended, {b->Area.Left - o.Area.Left, b->Area.Top - o.Area.Top}, o.Blended,
+           o.Blended.Bounds());
+    BlendOver(o.Own, form.AlphaBlendValue(), {0, 0}, o.Blended);
+    o.BlendedFrom = std::move(from);
+    o.BlendedRevision = NewRevisionStamp();
+  }
+  below.push_back(&o);
+  if (!o.Blended.Empty()) Place(Upload(&form, o.Blended, o.BlendedRevision, std::nullopt), o.Area);
 }
 
 void Presenter::DropUnused() {
@@ -88,12 +128,14 @@ void Presenter::DropUnused() {
 FrameTiming Presenter::Present(const std::vector<Form*>& forms) {
   FrameTiming timing;
   std::int64_t uploadsBefore = uploads_;
-  TColor back = forms.empty() ? clBlack : forms[0]->Color();
-  SDL_SetRenderDrawColor(renderer_, Uint8(RedOf(back)), Uint8(GreenOf(back)), Uint8(BlueOf(back)), 255);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  if (!forms.empty() && forms[0]->Visible()) DrawBase(*forms[0]);
-  for (std::size_t i = 1; i < forms.size(); ++i)
-    if (forms[i]->Visible()) DrawOverlay(*forms[i]);
+  if (!forms.empty()) {
+    DrawBase(*forms[0]);
+    std::vector<const Overlay*> below;
+    for (std::size_t i = 1; i < forms.size(); ++i)
+      if (forms[i]->Visible()) DrawOverlay(*forms[0], *forms[i], below);
+  }
   DropUnused();
   timing.ComposedMs = MonotonicMs();
   timing.PictureUploads = uploads_ - uploadsBefore;
@@ -104,4 +146,3 @@ FrameTiming Presenter::Present(const std::vector<Form*>& forms) {
 }
 
 }  // namespace pb
-
