@@ -18,10 +18,12 @@ namespace pb {
 
 // Monotonic times (MonotonicMs) of one presented frame.
 struct FrameTiming {
+  std::int64_t StartedMs = 0;    // the presenter began the frame
   std::int64_t ComposedMs = 0;   // every picture uploaded and placed
   std::int64_t HandedMs = 0;     // the frame handed to the presenter
   std::int64_t PresentedMs = 0;  // the presenter returned (after vertical sync)
-  std::int64_t PictureUploads = 0;  // pictures uploaded for this frame
+  std::int64_t PictureUploads = 0;  // pictures this frame had to take up anew
+  std::int64_t RedrawnPixels = 0;   // screen pixels drawn again for this frame
 };
 
 class Application {
@@ -41,6 +43,8 @@ class Application {
   bool OpenWindow(const std::string& title, std::string& error);
   int ScreenWidth() const;
   int ScreenHeight() const;
+  // How frames reach the screen: "texture" (GPU renderer) or "surface" (window pixels).
+  std::string PresenterName() const;
 
   // The first form added is the window's base (sized to the screen); later ones are
   // overlays above it. Forms must outlive the application's use of them.

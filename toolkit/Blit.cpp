@@ -1,4 +1,4 @@
-// Plain pixel copies between bitmaps.
+// Plain pixel copies between pixel arrays.
 #include "toolkit/Blit.h"
 
 #include <algorithm>
@@ -6,7 +6,7 @@
 
 namespace pb {
 
-void Blit(const Bitmap& src, Point srcOrigin, Bitmap& dst, const Rect& area,
+void Blit(const Bitmap& src, Point srcOrigin, PixelView dst, const Rect& area,
           std::optional<std::uint32_t> key) {
   Rect srcOnDst{srcOrigin.X, srcOrigin.Y, srcOrigin.X + src.Width(), srcOrigin.Y + src.Height()};
   Rect r = area.Intersect(dst.Bounds()).Intersect(srcOnDst);
@@ -23,7 +23,7 @@ void Blit(const Bitmap& src, Point srcOrigin, Bitmap& dst, const Rect& area,
   }
 }
 
-void FillPixels(Bitmap& dst, const Rect& area, TColor colour) {
+void FillPixels(PixelView dst, const Rect& area, TColor colour) {
   Rect r = area.Intersect(dst.Bounds());
   if (r.Empty()) return;
   std::uint32_t p = ToPixel(colour);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "toolkit/Blit.h"
+#include "toolkit/FrameBuilder.h"
 #include "toolkit/Image.h"
 
 namespace pb {
@@ -64,15 +65,6 @@ void DrawLayer(const Layer& layer, Bitmap& target, Point shift) {
   Blit(*layer.Pixels, {dest.Left, dest.Top}, target, dest, layer.Key);
 }
 
-Bitmap BaseUnder(const Form& base, const std::vector<Layer>& layers, const Rect& area) {
-  Bitmap out(area.Width(), area.Height(), clBlack);
-  if (!base.Visible()) return out;
-  Point shift{base.Left() - area.Left, base.Top() - area.Top};
-  FillPixels(out, {shift.X, shift.Y, shift.X + base.Width(), shift.Y + base.Height()}, base.Color());
-  for (const Layer& layer : layers) DrawLayer(layer, out, shift);
-  return out;
-}
-
 void BlendOver(const Bitmap& overlay, int alpha, Point at, Bitmap& target) {
   if (alpha <= 0) return;
   Rect area = Rect{at.X, at.Y, at.X + overlay.Width(), at.Y + overlay.Height()}.Intersect(
@@ -98,12 +90,9 @@ Bitmap ComposeForm(const Form& form) {
 }
 
 Bitmap ComposeScreen(const std::vector<const Form*>& forms, int width, int height) {
-  if (forms.empty()) return Bitmap(width, height, clBlack);
-  Bitmap screen = BaseUnder(*forms[0], LayerBuilder().Build(*forms[0]), {0, 0, width, height});
-  for (std::size_t i = 1; i < forms.size(); ++i)
-    if (forms[i]->Visible())
-      BlendOver(ComposeForm(*forms[i]), forms[i]->AlphaBlendValue(),
-                {forms[i]->Left(), forms[i]->Top()}, screen);
+  Bitmap screen(width, height, clBlack);
+  FrameBuilder builder;
+  DrawFrame(builder.Build(forms), screen, screen.Bounds());
   return screen;
 }
 

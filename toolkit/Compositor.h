@@ -55,18 +55,14 @@ class LayerBuilder {
 // Draws one layer onto target, shifted by shift (the form's top-left in target coordinates).
 void DrawLayer(const Layer& layer, Bitmap& target, Point shift = {});
 
-// What the base form shows over area of the screen (black where the form is absent or
-// hidden), from its layers.
-Bitmap BaseUnder(const Form& base, const std::vector<Layer>& layers, const Rect& area);
-
 // Blends overlay (opacity alpha) onto target with overlay's top-left at at.
 void BlendOver(const Bitmap& overlay, int alpha, Point at, Bitmap& target);
 
 // A form alone: its colour and its controls, at its own size.
 Bitmap ComposeForm(const Form& form);
 
-// What a width x height screen shows: the first form as the base, the later showing forms
-// as overlays above it in order.
+// What a width x height screen shows: black, the first form as the base, the later showing
+// forms as overlays above it in order.
 Bitmap ComposeScreen(const std::vector<const Form*>& forms, int width, int height);
 
 }  // namespace pb

@@ -22,12 +22,17 @@ e2e_temp_home
 start_smoke
 e2e_expect_screen "$OUT/start.png"
 
-# A moved square: the screen follows, and the frame uploads nothing (fond stays put).
+# A moved square: the screen follows, the frame takes up no picture anew (fond stays put)
+# and, drawing into the window's pixels, redraws only the square's old and new places.
 e2e_key m
 e2e_wait_file_line "$LOG" '^moved$'
 e2e_expect_screen "$OUT/moved.png"
-uploads=$(awk '/^moved$/ {seen = 1; next} seen && /^frame uploads/ {print $3; exit}' "$LOG")
-[ "$uploads" = "0" ] || e2e_fail "moving a square uploaded $uploads pictures"
+read -r uploads redrawn < <(awk '/^moved$/ {seen = 1; next}
+  seen && /^frame uploads/ {print $3, $5; exit}' "$LOG")
+[ "$uploads" = "0" ] || e2e_fail "moving a square took up $uploads pictures anew"
+if grep -qx "presenter surface" "$LOG" && [ "$redrawn" -gt $((2 * 32 * 32)) ]; then
+  e2e_fail "moving a 32 x 32 square redrew $redrawn pixels"
+fi
 
 # Pointer events in each control's own coordinates; the bar reads its own pixels.
 e2e_click 700 600

@@ -94,6 +94,7 @@ TEST(WindowSmoke, RunsUnderADisplay) {
   ASSERT_TRUE(app.Start(error)) << error;
   ASSERT_TRUE(app.OpenWindow("Pixbrook smoke", error)) << error;
   log << "opened in " << MonotonicMs() - started << " ms" << std::endl;
+  log << "presenter " << app.PresenterName() << std::endl;
   const int w = app.ScreenWidth(), h = app.ScreenHeight();
   Scene s(w, h);
   app.AddForm(s.main);
@@ -129,8 +130,8 @@ TEST(WindowSmoke, RunsUnderADisplay) {
   s.main.OnKeyDown = onKey;
   s.bar.OnKeyDown = onKey;
   app.OnFrame = [&](const FrameTiming& t) {
-    say("frame uploads " + std::to_string(t.PictureUploads) + " ms " +
-        std::to_string(t.PresentedMs - t.ComposedMs));
+    say("frame uploads " + std::to_string(t.PictureUploads) + " redrawn " +
+        std::to_string(t.RedrawnPixels) + " ms " + std::to_string(t.PresentedMs - t.ComposedMs));
   };
   snapshot("start");
   say("size " + std::to_string(w) + "x" + std::to_string(h));

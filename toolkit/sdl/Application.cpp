@@ -51,18 +51,33 @@ bool HasRenderNode() {
   return false;
 }
 
-SDL_Renderer* MakeRenderer(SDL_Window* window) {
-  SDL_Renderer* r = nullptr;
-  if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) || HasRenderNode()) {
-    r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-  }
-  if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
-  if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  return r;
+SDL_Renderer* MakeRenderer(SDL_Window* window, Uint32 kind) {
+  SDL_Renderer* r = SDL_CreateRenderer(window, -1, kind | SDL_RENDERER_PRESENTVSYNC);
+  return r ? r : SDL_CreateRenderer(window, -1, kind);
 }
 
+// A GPU renderer with vertical sync where there is a GPU (or one is asked for by name);
+// otherwise the window's own pixels; SDL's software renderer as the last resort.
 }  // namespace
+
+bool Application::Impl::OpenPresenter() {
+  Impl& m = *this;
+  if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) || HasRenderNode()) {
+    m.renderer = MakeRenderer(m.window, SDL_RENDERER_ACCELERATED);
+    if (m.renderer) m.presenter = MakeTexturePresenter(m.renderer);
+  }
+  if (!m.presenter) {
+    m.presenter = MakeSurfacePresenter(m.window);
+    if (SDL_Surface* s = m.presenter ? SDL_GetWindowSurface(m.window) : nullptr)
+      m.width = s->w, m.height = s->h;
+  }
+  if (!m.presenter) {
+    m.renderer = MakeRenderer(m.window, SDL_RENDERER_SOFTWARE);
+    if (m.renderer) m.presenter = MakeTexturePresenter(m.renderer);
+  }
+  if (m.renderer) SDL_GetRendererOutputSize(m.renderer, &m.width, &m.height);
+  return m.presenter != nullptr;
+}
 
 bool Application::OpenWindow(const std::string& title, std::string& error) {
   impl_->title = title;
@@ -70,27 +85,31 @@ bool Application::OpenWindow(const std::string& title, std::string& error) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  // The software renderer draws into the window's own X image, not through a GL context.
+  // Without a GPU the window's pixels are an X image of its own, not a GL texture.
   SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   SDL_Rect b{0, 0, 0, 0};
   SDL_GetDisplayBounds(0, &b);
   Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN_DESKTOP |
                  SDL_WINDOW_ALLOW_HIGHDPI;
   impl_->window = SDL_CreateWindow(title.c_str(), b.x, b.y, b.w, b.h, flags);
-  if (impl_->window) impl_->renderer = MakeRenderer(impl_->window);
-  if (!impl_->renderer) {
+  if (!impl_->window) {
     error = SDL_GetError();
     return false;
   }
-  SDL_GetRendererOutputSize(impl_->renderer, &impl_->width, &impl_->height);
+  if (!impl_->OpenPresenter()) {
+    error = SDL_GetError();
+    return false;
+  }
   SDL_GetWindowSize(impl_->window, &impl_->windowW, &impl_->windowH);
-  impl_->presenter = std::make_unique<Presenter>(impl_->renderer);
   SetMessageBoxParent(impl_->window);
   return true;
 }
 
 int Application::ScreenWidth() const { return impl_->width; }
 int Application::ScreenHeight() const { return impl_->height; }
+std::string Application::PresenterName() const {
+  return impl_->presenter ? impl_->presenter->Name() : "";
+}
 
 void Application::AddForm(Form& form) {
   impl_->forms.push_back(&form);

@@ -18,6 +18,8 @@ namespace pb {
 struct Application::Impl {
   explicit Impl(Application& owner) : owner(owner) {}
 
+  // Chooses how frames reach the window and learns the drawable's size.
+  bool OpenPresenter();
   // Runs fn, handing an escaping exception to the owner's OnException.
   void Guard(const std::function<void()>& fn);
   // Waits for the next event until the next timer is due; false when none came.
@@ -38,6 +40,7 @@ struct Application::Impl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<Presenter> presenter;
+  bool fullFrame = true;              // redraw everything at the next frame
   std::string title = "Pixbrook";
   int width = 0, height = 0;         // drawable pixels
   int windowW = 1, windowH = 1;      // window coordinates (points on a scaled desktop)

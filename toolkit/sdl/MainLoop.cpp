@@ -111,11 +111,11 @@ void Application::Impl::HandleWindowEvent(const SDL_Event& ev) {
     case SDL_WINDOWEVENT_LEAVE: router.MouseLeaveWindow(); break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       SDL_GetWindowSize(window, &windowW, &windowH);
-      needsFrame = true;
+      needsFrame = fullFrame = true;
       break;
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SHOWN:
-    case SDL_WINDOWEVENT_RESTORED: needsFrame = true; break;
+    case SDL_WINDOWEVENT_RESTORED: needsFrame = fullFrame = true; break;
     default: break;
   }
 }
@@ -153,9 +153,10 @@ void Application::Impl::Frame() {
     SDL_RaiseWindow(window);
     shown = true;
   }
-  FrameTiming timing = presenter->Present(forms);
+  std::vector<const Form*> shown(forms.begin(), forms.end());
+  FrameTiming timing = presenter->Present(shown, fullFrame);
   presentedScene = Scene();
-  needsFrame = false;
+  needsFrame = fullFrame = false;
   if (owner.OnFrame) Guard([&] { owner.OnFrame(timing); });
 }
 
