@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "monitorinfo/InfoRow.h"
+#include "tests/monitorinfo/CommaLocale.h"
 #include "tests/monitorinfo/TestEdid.h"
 
 #include <unistd.h>
@@ -35,9 +36,11 @@ class EdidCli : public ::testing::Test {
     return dir_ / name;
   }
 
-  CliRun Cli(const std::string& args) {
+  // Runs the CLI with LC_ALL=C unless `environment` (NAME=value words) says otherwise.
+  CliRun Cli(const std::string& args, const std::string& environment = "LC_ALL=C") {
     fs::path err = dir_ / "stderr.txt";
-    std::string command = std::string(PIXBROOK_CLI) + " " + args + " 2>" + err.string();
+    std::string command =
+        "env " + environment + " " + PIXBROOK_CLI + " " + args + " 2>" + err.string();
     CliRun run{0, "", ""};
     FILE* pipe = popen(command.c_str(), "r");
     std::array<char, 4096> chunk;
@@ -94,6 +97,17 @@ TEST_F(EdidCli, RawAndHexFilesPrintTheSameRows) {
     EXPECT_EQ(run.out, kTypicalRows) << name;
     EXPECT_EQ(run.err, "") << name;
   }
+}
+
+TEST_F(EdidCli, GammaUsesTheLocalesDecimalSeparator) {
+  test::CommaLocale comma;
+  if (!comma.Usable()) GTEST_SKIP() << "localedef or its locale sources are not installed";
+  std::vector<std::uint8_t> block = test::TypicalMonitor().Block();
+  fs::path file = Write("raw.bin", std::string(block.begin(), block.end()));
+  CliRun run = Cli("edid " + file.string());
+  EXPECT_NE(run.out.find("\nGamma value: 2.20\n"), std::string::npos) << run.out;
+  run = Cli("edid " + file.string(), "LOCPATH=" + comma.Path() + " LC_ALL=" + comma.Name());
+  EXPECT_NE(run.out.find("\nGamma value: 2,20\n"), std::string::npos) << run.out;
 }
 
 TEST_F(EdidCli, ShortHexGivesTheRestAsZero) {
