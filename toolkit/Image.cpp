@@ -18,6 +18,13 @@ void Image::SetPicture(Bitmap picture) {
   if (autoSize_) SetSize(picture_.Width(), picture_.Height());
 }
 
+void Image::ClearPicture() {
+  picture_.Resize(0, 0);  // keeps the vector's capacity
+  scaled_ = Bitmap();
+  Invalidate();
+  if (autoSize_) SetSize(0, 0);
+}
+
 void Image::SetStretch(bool stretch) {
   if (stretch == stretch_) return;
   stretch_ = stretch;

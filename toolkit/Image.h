@@ -16,8 +16,9 @@ class Image : public Control {
   // The picture for drawing on it; counts as a change of the picture.
   Bitmap& EditPicture();
   void SetPicture(Bitmap picture);
-  // Empties the picture (frees its pixels).
-  void ClearPicture() { SetPicture(Bitmap()); }
+  // Empties the picture. Its memory is kept for the next picture, since fresh memory for a
+  // full-screen picture is slow to touch for the first time.
+  void ClearPicture();
 
   // Stretched: the picture is scaled (nearest pixel) to the control's size.
   // Not stretched: shown unscaled from the top-left, cut off at the control's edges.

@@ -71,6 +71,7 @@ TEST(ControlTree, RevisionsFollowWhatChangesOnScreen) {
       {"show shown", [](Image& i) { i.Show(); }, false, false},
       {"edit picture", [](Image& i) { i.EditPicture().SetPixel(0, 0, clBlack); }, true, true},
       {"new picture", [](Image& i) { i.SetPicture(Bitmap(3, 3)); }, true, true},
+      {"cleared picture", [](Image& i) { i.ClearPicture(); }, true, true},
       {"to front", [](Image& i) { i.SendToBack(); i.BringToFront(); }, false, true},
       {"stretch", [](Image& i) { i.SetStretch(true); }, true, true},
   };
