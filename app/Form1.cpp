@@ -2,11 +2,12 @@
 #include "app/Form1.h"
 
 #include "app/Pictures.h"
+#include "app/Trace.h"
 
 namespace pb {
 
 TForm1::TForm1(TimerQueue& timers, ProgramState& state, TForm2& bar, Desktop& desktop)
-    : bucla(timers), Timer1(timers), s_(state), bar_(bar), desktop_(desktop), navigator_(state, *this) {
+    : bucla(timers), Timer1(timers), ThumbnailMaker(timers), s_(state), bar_(bar), desktop_(desktop), navigator_(state, *this) {
   Caption = "Pixbrook";
   SetColor(clBlack);
   fond.Hide();
@@ -27,6 +28,7 @@ TForm1::TForm1(TimerQueue& timers, ProgramState& state, TForm2& bar, Desktop& de
   work.Hide();
   bucla.SetInterval(3000);
   Timer1.SetInterval(kPersistenceTickMs);
+  ThumbnailMaker.SetInterval(5);
   WireHandlers();
 }
 
@@ -63,6 +65,7 @@ void TForm1::WireHandlers() {
     };
   bucla.OnTimer = [this] { navigator_.buclaTimer(); };
   Timer1.OnTimer = [this] { Timer1Timer(); };
+  ThumbnailMaker.OnTimer = [this] { ThumbnailMakerTimer(); };
   for (int p = 0; p < 6; ++p) {
     Page(p).OnThumbnailClick = [this](int f, int v) { ThumbnailClick(f, v); };
     Page(p).OnThumbnailMove = [this](int f, int v) { ThumbnailMouseMove(f, v); };
@@ -90,6 +93,13 @@ bool TForm1::AnyPanelVisible() const {
   for (const Control* p : panels)
     if (p->Visible()) return true;
   return false;
+}
+
+void TForm1::ThumbnailMakerTimer() {
+  for (int p = 0; p < 6; ++p)
+    if (Page(p).MakeNextThumbnail(s_.Titles)) return;
+  ThumbnailMaker.SetEnabled(false);
+  if (trace_) trace_->Note("thumbnails ready");
 }
 
 void TForm1::ShowArrow(pb::Arrow arrow, Point topLeft) {

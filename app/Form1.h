@@ -41,6 +41,9 @@ class TForm1 : public Form, public MainWindow {
   SettingsPanel Panel1{this};
   Timer bucla;   // slide show, 3000 ms
   Timer Timer1;  // persistence animation, 40 ms
+  // Makes the thumbnails of the pages not yet seen, one per tick, after start-up; so page turns
+  // and the first showing of a photograph find their pictures ready.
+  Timer ThumbnailMaker;
 
   // Start-up: checks the display and the documents folder (a failed check shows its message,
   // ends the program and returns false), loads the settings, fills the panels.
@@ -111,6 +114,7 @@ class TForm1 : public Form, public MainWindow {
   void ShowToggles();
   void StartSlideShow();
   void TraceScreen(const std::string& what);
+  void ThumbnailMakerTimer();
 
   ProgramState& s_;
   TForm2& bar_;

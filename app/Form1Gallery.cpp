@@ -75,6 +75,7 @@ void TForm1::OpenPanel(Panel& panel) {
   Panel6.Hide();
   panel.SetPosition((s_.ScreenWidth - panel.Width()) / 2, (s_.ScreenHeight - panel.Height()) / 2);
   panel.Show();
+  TraceScreen(&panel == &Panel1 ? "settings" : "information");
 }
 
 void TForm1::LbSpeedButton1Click() { OpenPanel(Panel3); }

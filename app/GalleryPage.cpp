@@ -30,12 +30,16 @@ GalleryPage::GalleryPage(Control* parent, int page) : Panel(parent), page_(page)
 }
 
 void GalleryPage::MakeThumbnails(const TestTitles& titles) {
-  if (made_) return;
-  made_ = true;
-  for (int row = 0; row < 4; ++row)
-    for (int variant = 0; variant < 7; ++variant)
-      Thumbnail(row, variant).SetPicture(
-          MakeThumbnail(FamilyOfRow(row), variant, titles(FamilyOfRow(row), variant)));
+  while (MakeNextThumbnail(titles)) {
+  }
+}
+
+bool GalleryPage::MakeNextThumbnail(const TestTitles& titles) {
+  if (HasThumbnails()) return false;
+  int family = FamilyOfRow(made_ / 7), variant = made_ % 7;
+  thumbs_[made_]->SetPicture(MakeThumbnail(family, variant, titles(family, variant)));
+  ++made_;
+  return true;
 }
 
 void GalleryPage::HoverOver(int row, int variant) {

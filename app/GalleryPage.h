@@ -27,9 +27,11 @@ class GalleryPage : public Panel {
   std::function<void(int family, int variant)> OnThumbnailClick;
   std::function<void(int family, int variant)> OnThumbnailMove;
 
-  // Gives every thumbnail its picture the first time; later calls do nothing.
+  // Gives every thumbnail that has none its picture.
   void MakeThumbnails(const TestTitles& titles);
-  bool HasThumbnails() const { return made_; }
+  // Gives the next thumbnail without one its picture; false when all have theirs.
+  bool MakeNextThumbnail(const TestTitles& titles);
+  bool HasThumbnails() const { return made_ == int(thumbs_.size()); }
 
   // The hover frame moves to the thumbnail unless it already marks it, and shows.
   void HoverOver(int row, int variant);
@@ -38,7 +40,7 @@ class GalleryPage : public Panel {
 
  private:
   int page_;
-  bool made_ = false;
+  int made_ = 0;  // thumbnails with their picture, in row order
   std::vector<std::unique_ptr<Image>> thumbs_;
 };
 

@@ -3,6 +3,7 @@
 
 #include "app/Pictures.h"
 #include "patterns/Patterns.h"
+#include "patterns/TestPhotos.h"
 #include "patterns/Tiles.h"
 
 namespace pb {
@@ -12,12 +13,19 @@ namespace {
 // The side of the square screen a scaled thumbnail is drawn on.
 constexpr int kMiniatureScreen = 440;
 
+Bitmap ScaledDown(const Bitmap& screen, const Rect& part) {
+  Bitmap small(kThumbnailSize, kThumbnailSize);
+  Canvas(small).CopyRect(small.Bounds(), screen, part, ScaleFilter::Good);
+  return small;
+}
+
 }  // namespace
 
 ThumbnailKind ThumbnailKindOf(int family, int variant) {
   if (TileOfTest(family, variant)) return ThumbnailKind::Tile;
   switch (family) {
     case 4: case 6: case 14: case 21: return ThumbnailKind::Direct;
+    case 24: return ThumbnailKind::Photo;
     default: return ThumbnailKind::Scaled;
   }
 }
@@ -27,12 +35,14 @@ Bitmap MakeThumbnail(int family, int variant, const std::string& title) {
     switch (ThumbnailKindOf(family, variant)) {
       case ThumbnailKind::Tile: return *TileOfTest(family, variant);
       case ThumbnailKind::Direct: return RenderTest(family, variant, kThumbnailSize, kThumbnailSize);
-      case ThumbnailKind::Scaled: break;
+      case ThumbnailKind::Scaled:
+        return ScaledDown(RenderTest(family, variant, kMiniatureScreen, kMiniatureScreen),
+                          {0, 0, kMiniatureScreen, kMiniatureScreen});
+      case ThumbnailKind::Photo:
+        return ScaledDown(RenderTest(family, variant, kPhotoWidth, kPhotoHeight),
+                          {(kPhotoWidth - kPhotoHeight) / 2, 0, (kPhotoWidth + kPhotoHeight) / 2, kPhotoHeight});
     }
-    Bitmap big = RenderTest(family, variant, kMiniatureScreen, kMiniatureScreen);
-    Bitmap small(kThumbnailSize, kThumbnailSize);
-    Canvas(small).StretchDraw(small.Bounds(), big, ScaleFilter::Good);
-    return small;
+    return {};
   } catch (const NotBuiltError&) {
     return PlainThumbnail(title);
   }

@@ -12,6 +12,7 @@ enum class ThumbnailKind {
   Tile,    // the test's pattern tile, pixel for pixel
   Direct,  // the test drawn on a 110 x 110 screen (fine 1-pixel structure stays visible)
   Scaled,  // the test drawn on a larger square screen and scaled down with a smoothing filter
+  Photo,   // the photograph as its own 1920 x 1080 screen shows it, centre square scaled down
 };
 
 ThumbnailKind ThumbnailKindOf(int family, int variant);

@@ -66,6 +66,17 @@ TEST(Gallery, ThumbnailNamesMapToTheirTests) {
   EXPECT_EQ(ThumbnailName(1, 0), nullptr);
 }
 
+TEST(Gallery, StartUpMakesPageZeroAndTheRestFollowInTheBackground) {
+  HeadlessProgram p;
+  ASSERT_TRUE(p.Start());
+  EXPECT_TRUE(p.form1.Panel2.HasThumbnails());
+  EXPECT_FALSE(p.form1.Panel4.HasThumbnails());
+  p.form1.ThumbnailMaker.SetEnabled(true);
+  p.Wait(10 * 5 * 140);
+  for (int page = 0; page < 6; ++page) EXPECT_TRUE(p.form1.Page(page).HasThumbnails()) << page;
+  EXPECT_FALSE(p.form1.ThumbnailMaker.Enabled());
+}
+
 TEST(Gallery, PageButtonsTurnWithinZeroToFiveAndAlwaysClick) {
   HeadlessProgram p;
   ASSERT_TRUE(p.Start());

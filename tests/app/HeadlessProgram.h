@@ -58,6 +58,8 @@ class HeadlessProgram {
     started = form1.FormCreate(facts, facts.Width, facts.Height);
     if (!started) return false;
     bar.FormCreate(state.ScreenWidth);
+    // Tests turn pages themselves; making every thumbnail in the background only slows them.
+    form1.ThumbnailMaker.SetEnabled(false);
     router.AddForm(form1);
     router.AddForm(bar);
     return true;

@@ -1,0 +1,74 @@
+# Helpers for the program's end-to-end tests (sourced after lib.sh): starting the program with
+# its trace log, waiting for screens, and where the gallery and panels lie on the screen.
+
+E2E_TRACE=""
+
+# Starts the program with PIXBROOK_TRACE on, logging to a file in the work folder.
+app_start() {
+  E2E_TRACE="$E2E_WORK/trace-$RANDOM.log"
+  : >"$E2E_TRACE"
+  PIXBROOK_TRACE=1 PIXBROOK_TRACE_FILE="$E2E_TRACE" e2e_start "$PIXBROOK"
+}
+
+# Waits for the next trace line of a screen handed to the presenter, e.g. "test 3,3" or
+# "gallery 0"; screens logged before the last wait do not count.
+APP_SEEN=0
+app_screens_after() { grep '^screen ' "$E2E_TRACE" | tail -n +"$((APP_SEEN + 1))"; }
+app_has_screen() { app_screens_after | grep -q "^screen $1 "; }
+app_wait_screen() {
+  e2e_wait_until 15 app_has_screen "$1" ||
+    e2e_fail "no screen '$1' in the trace after line $APP_SEEN: $(tail -3 "$E2E_TRACE")"
+  APP_SEEN=$(grep -c '^screen ' "$E2E_TRACE")
+}
+
+# Centre of the thumbnail of (family, variant) on the gallery page that holds it.
+app_thumbnail_centre() {
+  local family=$1 variant=$2 row
+  row=$(( (family - 2) % 4 ))
+  echo "$(( (E2E_WIDTH - 930) / 2 + 20 + 130 * variant + 55 )) $(( (E2E_HEIGHT - 600) / 2 + 80 + 130 * row + 55 ))"
+}
+
+# The screen beneath the information bar.
+app_below_bar() { echo "${E2E_WIDTH}x$((E2E_HEIGHT - 60))+0+60"; }
+
+# Waits until the screen beneath the bar shows test (family, variant) as pixbrook-cli draws it.
+app_expect_test() {
+  local ref="$E2E_WORK/render-$1-$2.png"
+  [ -f "$ref" ] || e2e_render "$1" "$2" "$ref"
+  e2e_expect_screen "$ref" "$(app_below_bar)"
+}
+
+# The four settings bytes of pix.dat as "b0 b1 b2 b3".
+app_settings_bytes() {
+  od -An -tu1 "$HOME/Documents/Tarnwell/Pixbrook/pix.dat" | tr -s ' ' | sed 's/^ //; s/ $//'
+}
+
+# Waits until the screen's region WxH+X+Y equals the picture REF (of that size).
+app_expect_region() {
+  local ref=$1 region=$2 end=$((SECONDS + 5)) diff=""
+  while :; do
+    e2e_screenshot "$E2E_WORK/screen.png"
+    convert "$E2E_WORK/screen.png" -crop "$region" +repage "png24:$E2E_WORK/region.png"
+    diff=$(e2e_diff "$E2E_WORK/region.png" "$ref")
+    [ "$diff" = "0" ] && return 0
+    [ "$SECONDS" -ge "$end" ] && e2e_fail "region $region differs from $(basename "$ref") in $diff pixels"
+    sleep 0.1
+  done
+}
+
+# The geometry "W H X Y" of the program's message box: a mapped window named Pixbrook that
+# is smaller than the screen.
+app_box_geometry() {
+  xwininfo -root -tree | awk -v sw="$E2E_WIDTH" -v sh="$E2E_HEIGHT" '
+    /"Pixbrook":/ { split($(NF-1), g, /[x+]/); if (g[1] != sw || g[2] != sh) { print g[1], g[2], g[3], g[4]; exit } }'
+}
+
+# Waits for the program's message box and answers it with Return, typed with the pointer over
+# the box (without a window manager the keyboard follows the pointer).
+app_dismiss_box() {
+  local geometry=""
+  e2e_wait_until 10 eval 'geometry=$(app_box_geometry); [ -n "$geometry" ]' ||
+    e2e_fail "no message box appeared"
+  set -- $geometry
+  xdotool mousemove --sync $(($3 + $1 / 2)) $(($4 + $2 / 2)) key Return
+}
