@@ -36,8 +36,9 @@ void DrawSquarePattern(Canvas& fond, int variant) {
   const int W = fond.Width(), H = fond.Height();
   FillBlack(fond);
   fond.Brush.Color = LevelColour(variant, 255);
-  for (int i = 0; i <= W / 100; ++i)
-    for (int j = 0; j <= H / 100; ++j)
+  // Row of squares by row of squares: the squares are disjoint, and this walks the frame once.
+  for (int j = 0; j <= H / 100; ++j)
+    for (int i = 0; i <= W / 100; ++i)
       if ((i + j) % 2 == 0) fond.FillRect(100 * i, 100 * j, 100 * i + 100, 100 * j + 100);
 }
 

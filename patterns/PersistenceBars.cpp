@@ -51,8 +51,9 @@ void DrawLevelRows(Canvas& fond) {
 void DrawLevelColumns(Canvas& fond) {
   const int W = fond.Width(), H = fond.Height();
   Fill(fond, clBlack, 0, 0, W, H / 17);
-  for (int c = 0; c <= 3; ++c)
-    for (int n = 1; n <= 16; ++n)
+  // Step by step down the screen: the cells are disjoint, and this walks the frame once.
+  for (int n = 1; n <= 16; ++n)
+    for (int c = 0; c <= 3; ++c)
       Fill(fond, StepColour(c, n), c * W / 4, n * H / 17, (c + 1) * W / 4, (n + 1) * H / 17);
 }
 

@@ -1,5 +1,6 @@
 // Many levels of one hue at once: sixteen bands, 255 one-pixel lines, and a 16 x 16 level grid.
 #include "patterns/Patterns.h"
+#include <algorithm>
 
 namespace pb {
 
@@ -9,9 +10,12 @@ namespace {
 constexpr TColor kScaleFrame[7] = {0x000000, 0xFF00FF, 0x00FFFF, 0xFFFF00,
                                    0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
 
-void VerticalLine(Canvas& fond, int x) {
-  fond.MoveTo(x, 0);
-  fond.LineTo(x, fond.Height());
+// Rows drawn at a time by the gradient lines (see DrawGradientLines).
+constexpr int kStripRows = 32;
+
+void VerticalLine(Canvas& fond, int x, int top, int bottom) {
+  fond.MoveTo(x, top);
+  fond.LineTo(x, bottom);
 }
 
 void HorizontalLine(Canvas& fond, int y) {
@@ -31,24 +35,35 @@ void DrawLevelScale(Canvas& fond, int variant) {
   const int W = fond.Width(), H = fond.Height();
   fond.Brush.Style = BrushStyle::Solid;
   OnePixelPen(fond, kScaleFrame[variant >= 0 && variant <= 6 ? variant : 0]);
-  fond.Brush.Color = clBlack;
-  fond.Rectangle(0, 0, W, H);
   const int S = W / 16;
+  // The bands cover columns 0 .. 16 S - 1 over the full height, so the frame's black interior
+  // survives only right of them; filling just that part gives the same pixels with one pass.
+  fond.Brush.Style = BrushStyle::Clear;
+  fond.Rectangle(0, 0, W, H);
+  fond.Brush.Style = BrushStyle::Solid;
+  fond.Brush.Color = clBlack;
+  fond.FillRect(std::max(16 * S, 1), 1, W - 1, H - 1);
   for (int i = 0; i <= 15; ++i) {
     fond.Brush.Color = LevelColour(variant, 17 * i);
     fond.FillRect(S * i, 0, S * (i + 1), H);
   }
 }
 
+// Black, then 255 full-height lines. Drawn band of rows by band of rows (black, then every
+// line's part of the band) so that each band is written while it is in cache: whole-height lines
+// one after another would walk the whole frame 255 times. The pixels are the same.
 void DrawGradientLines(Canvas& fond, int variant) {
+  const int W = fond.Width(), H = fond.Height(), D = W / 256;
   fond.Brush.Style = BrushStyle::Solid;
   fond.Brush.Color = clBlack;
-  fond.FillRect(0, 0, fond.Width(), fond.Height());
   OnePixelPen(fond, clBlack);
-  const int D = fond.Width() / 256;
-  for (int n = 1; n <= 255; ++n) {
-    fond.Pen.Color = LevelColour(variant, 256 - n);
-    VerticalLine(fond, n * D);
+  for (int top = 0; top < H; top += kStripRows) {
+    const int bottom = std::min(top + kStripRows, H);
+    fond.FillRect(0, top, W, bottom);
+    for (int n = 1; n <= 255; ++n) {
+      fond.Pen.Color = LevelColour(variant, 256 - n);
+      VerticalLine(fond, n * D, top, bottom);
+    }
   }
 }
 
@@ -56,13 +71,14 @@ void DrawLevelGrid(Canvas& fond, int variant) {
   const int W = fond.Width(), H = fond.Height();
   fond.Brush.Style = BrushStyle::Solid;
   OnePixelPen(fond, clBlack);
-  for (int i = 0; i <= 15; ++i)
-    for (int j = 0; j <= 15; ++j) {
+  // Row of cells by row of cells: the cells are disjoint, and this walks the frame once.
+  for (int j = 0; j <= 15; ++j)
+    for (int i = 0; i <= 15; ++i) {
       fond.Brush.Color = LevelColour(variant, 16 * i + j);
       fond.FillRect(i * W / 16, j * H / 16, (i + 1) * W / 16, (j + 1) * H / 16);
     }
   for (int k = 0; k <= 15; ++k) HorizontalLine(fond, k * H / 16);
-  for (int k = 0; k <= 15; ++k) VerticalLine(fond, k * W / 16);
+  for (int k = 0; k <= 15; ++k) VerticalLine(fond, k * W / 16, 0, H);
 }
 
 }  // namespace pb
