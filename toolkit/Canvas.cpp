@@ -1,6 +1,7 @@
 // Canvas lines, filled rectangles and rectangle outlines.
 #include "toolkit/Canvas.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -86,11 +87,11 @@ void Canvas::LineTo(int x, int y) {
   PenPos = {x, y};
 }
 
-void Canvas::FillRect(const Rect& r) {
-  if (Brush.Style == BrushStyle::Solid)
-    raster::FillSolid(*target_, r.Intersect(target_->Bounds()), ToPixel(Brush.Color));
-  else
-    raster::FillBrush(*target_, {r.Left, r.Top, r.Right, r.Bottom}, Brush);
+// Patterns call this tens of thousands of times per screen, so the solid case stays lean.
+void Canvas::FillRect(int l, int t, int r, int b) {
+  if (Brush.Style != BrushStyle::Solid) return raster::FillBrush(*target_, {l, t, r, b}, Brush);
+  raster::FillSolid(*target_, std::max(l, 0), std::max(t, 0), std::min(r, Width()), std::min(b, Height()),
+                    ToPixel(Brush.Color));
 }
 
 void Canvas::Rectangle(int l, int t, int r, int b) {

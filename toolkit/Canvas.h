@@ -56,8 +56,8 @@ class Canvas {
   void MoveTo(int x, int y) { PenPos = {x, y}; }
   void LineTo(int x, int y);
 
-  void FillRect(const Rect& r);
-  void FillRect(int l, int t, int r, int b) { FillRect(Rect{l, t, r, b}); }
+  void FillRect(const Rect& r) { FillRect(r.Left, r.Top, r.Right, r.Bottom); }
+  void FillRect(int l, int t, int r, int b);
   void Rectangle(int l, int t, int r, int b);
   void Ellipse(int l, int t, int r, int b);
 

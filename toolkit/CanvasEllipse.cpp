@@ -19,13 +19,6 @@ using u128 = unsigned __int128;
 constexpr int64_t kMaxSide = (int64_t(1) << 32) - 1;
 constexpr int64_t kNoPixels = -2;
 
-uint64_t ISqrt(uint64_t n) {
-  auto r = uint64_t(std::sqrt(static_cast<long double>(n)));
-  while (r > 0 && u128(r) * r > n) --r;
-  while (u128(r + 1) * (r + 1) <= n) ++r;
-  return r;
-}
-
 // The pixels of the ellipse inscribed in a box, row by row. Positions are measured from the
 // box's centre in half pixels, so a box of w columns has its pixel centres at X = -(w-1),
 // -(w-3), ..., w-1, and the ellipse through the outermost centres is X^2/A^2 + Y^2/B^2 = 1 with
@@ -53,14 +46,20 @@ class EllipseRows {
   int64_t Column(int64_t halfX) const { return (halfX + centreX2_) / 2; }
 
  private:
-  // Largest X with X^2 B^2 + dy^2 A^2 <= A^2 B^2.
+  // Largest X with X^2 B^2 + dy^2 A^2 <= A^2 B^2 (dy <= B): a floating-point estimate settled
+  // with exact integer comparisons. No product overflows: X <= A < 2^32.
   uint64_t Reach(uint64_t dy) const {
     if (b_ == 0) return a_;
-    const u128 num = u128(a_) * a_ * (u128(b_) * b_ - u128(dy) * dy), den = u128(b_) * b_;
-    return ISqrt(uint64_t(num >> 64 == 0 ? uint64_t(num) / uint64_t(den) : num / den));
+    const u128 rest = b2_ - u128(dy) * dy, bound = a2_ * rest;
+    auto x = uint64_t(double(a_) * std::sqrt(double(rest)) / double(b_));
+    x = std::min(x, a_);
+    while (x > 0 && u128(x) * x * b2_ > bound) --x;
+    while (x < a_ && u128(x + 1) * (x + 1) * b2_ <= bound) ++x;
+    return x;
   }
 
   uint64_t a_, b_;
+  u128 a2_ = u128(a_) * a_, b2_ = u128(b_) * b_;
   int64_t centreX2_, centreY2_;
 };
 

@@ -4,18 +4,34 @@
 #include <pixman.h>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace pb::raster {
 
 namespace {
 
-// Below this many pixels a plain loop beats the set-up cost of pixman's fill.
+// Smaller fills (narrower and of fewer pixels than these) are quicker in a plain loop than
+// through pixman's set-up.
+constexpr int kPixmanFillMinWidth = 256;
 constexpr std::int64_t kPixmanFillMinArea = 4096;
 // Wider pens than this draw as this wide; it keeps every reach far from overflow.
 constexpr std::int64_t kMaxPenWidth = 1 << 16;
 
-void FillLoop(Bitmap& bitmap, const Rect& r, std::uint32_t pixel) {
-  for (int y = r.Top; y < r.Bottom; ++y) std::fill(bitmap.Row(y) + r.Left, bitmap.Row(y) + r.Right, pixel);
+// Rows are filled four pixels at a time with 16-byte copies, the last one overlapping the one
+// before it; for the short rows of small cells this is about twice as fast as a generic fill.
+void FillLoop(Bitmap& bitmap, int left, int top, int right, int bottom, std::uint32_t pixel) {
+  const int w = right - left;
+  if (w < 4) {
+    for (int y = top; y < bottom; ++y) std::fill_n(bitmap.Row(y) + left, w, pixel);
+    return;
+  }
+  const std::array<std::uint32_t, 4> quad{pixel, pixel, pixel, pixel};
+  for (int y = top; y < bottom; ++y) {
+    std::uint32_t* row = bitmap.Row(y) + left;
+    for (int i = 0; i < w - 4; i += 4) std::memcpy(row + i, quad.data(), sizeof quad);
+    std::memcpy(row + w - 4, quad.data(), sizeof quad);
+  }
 }
 
 // The diagonal-cross hatch is an 8 x 8 pattern anchored at the canvas origin: a pixel is on a
@@ -37,11 +53,12 @@ Rect Clip(const Bitmap& bitmap, const Box& box) {
   return r.Empty() ? Rect{} : r;
 }
 
-void FillSolid(Bitmap& bitmap, const Rect& r, std::uint32_t pixel) {
-  if (r.Empty()) return;
-  if (std::int64_t(r.Width()) * r.Height() < kPixmanFillMinArea ||
-      !pixman_fill(bitmap.Data(), bitmap.Width(), 32, r.Left, r.Top, r.Width(), r.Height(), pixel))
-    FillLoop(bitmap, r, pixel);
+void FillSolid(Bitmap& bitmap, int left, int top, int right, int bottom, std::uint32_t pixel) {
+  if (left >= right || top >= bottom) return;
+  const int w = right - left, h = bottom - top;
+  const bool small = w < kPixmanFillMinWidth && std::int64_t(w) * h < kPixmanFillMinArea;
+  if (small || !pixman_fill(bitmap.Data(), bitmap.Width(), 32, left, top, w, h, pixel))
+    FillLoop(bitmap, left, top, right, bottom, pixel);
 }
 
 void FillBrush(Bitmap& bitmap, const Box& box, const TBrush& brush) {

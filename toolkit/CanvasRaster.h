@@ -16,8 +16,12 @@ struct Box {
 // The part of box inside the bitmap; empty when nothing is visible.
 Rect Clip(const Bitmap& bitmap, const Box& box);
 
-// Sets every pixel of r, which must lie inside the bitmap, to the stored word pixel.
-void FillSolid(Bitmap& bitmap, const Rect& r, std::uint32_t pixel);
+// Sets every pixel of the rectangle (left, top, right, bottom), which must lie inside the
+// bitmap, to the stored word pixel. Scalar arguments keep this hot call free of memory traffic.
+void FillSolid(Bitmap& bitmap, int left, int top, int right, int bottom, std::uint32_t pixel);
+inline void FillSolid(Bitmap& bitmap, const Rect& r, std::uint32_t pixel) {
+  FillSolid(bitmap, r.Left, r.Top, r.Right, r.Bottom, pixel);
+}
 
 // Paints the visible part of box with the brush: solid, diagonal-cross hatch lines only
 // (the pixels between them keep their colour), or nothing for a clear brush.
