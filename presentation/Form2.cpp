@@ -12,6 +12,7 @@ void SetUpLabel(Label& label, int left, const std::string& text) {
   label.SetTransparent(true);
   label.SetCaption(text);
   label.SetPosition(left, 19);
+  label.SetIgnoresMouse(true);  // the bar itself takes every pointer move for its readouts
 }
 
 void SetUpReadout(Label& label, TAlignment alignment) {

@@ -148,6 +148,14 @@ TEST(InfoBar, ReadoutsGiveThePositionAndTheColourBeneathThePointer) {
   p.Move(700, 3);  // over the bar: its own black background, not the test
   EXPECT_EQ(p.bar.Label2.Caption(), "X Y = 700,3");
   EXPECT_EQ(p.bar.Label3.Caption(), "R G B = 0,0,0");
+  // Over the title the bar still takes the move; somewhere in the text is the white of its ink.
+  bool sawInk = false;
+  for (int x = 17; x < 60 && !sawInk; ++x) {
+    p.Move(x, 27);
+    EXPECT_EQ(p.bar.Label2.Caption(), "X Y = " + std::to_string(x) + ",27");
+    sawInk = p.bar.Label3.Caption() == "R G B = 255,255,255";
+  }
+  EXPECT_TRUE(sawInk);
 }
 
 TEST(Navigation, KeysReachTheMainWindowThroughTheBar) {
