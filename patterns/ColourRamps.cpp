@@ -3,6 +3,7 @@
 #include <array>
 
 #include "patterns/Patterns.h"
+#include "patterns/RepeatRows.h"
 
 namespace pb {
 
@@ -37,21 +38,25 @@ TColor CellColour(const Corners& c, int i, int j) {
 }  // namespace
 
 void DrawBlackToColorScale(Canvas& fond, int variant) {
-  const int W = fond.Width(), H = fond.Height();
-  fond.Pen = TPen{clBlack, 1, PenStyle::Solid};
-  for (int x = 0; x < W; ++x) {
-    fond.Pen.Color = LevelColour(variant, x * 256 / W);
-    fond.MoveTo(x, 0);
-    fond.LineTo(x, H);
-  }
+  const int W = fond.Width();
+  RepeatRows(fond, fond.Target().Bounds(), [&](Canvas& strip) {
+    strip.Pen = TPen{clBlack, 1, PenStyle::Solid};
+    for (int x = 0; x < W; ++x) {
+      strip.Pen.Color = LevelColour(variant, x * 256 / W);
+      strip.MoveTo(x, 0);
+      strip.LineTo(x, strip.Height());
+    }
+  });
 }
 
 void DrawBwToColorScale(Canvas& fond, int variant) {
   const int W = fond.Width(), H = fond.Height();
   const Corners corners = CornersOf(variant);
   fond.Brush.Style = BrushStyle::Solid;
-  for (int i = 0; i < 256; ++i)
-    for (int j = 0; j < 256; ++j) {
+  // Cells never overlap, so filling them row by row (kinder to the cache than column by
+  // column) gives the same picture.
+  for (int j = 0; j < 256; ++j)
+    for (int i = 0; i < 256; ++i) {
       fond.Brush.Color = CellColour(corners, i, j);
       fond.FillRect(i * W / 256, j * H / 256, (i + 1) * W / 256, (j + 1) * H / 256);
     }

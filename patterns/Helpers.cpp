@@ -1,5 +1,8 @@
 // Drawing helpers shared by several families.
+#include <algorithm>
+
 #include "patterns/Patterns.h"
+#include "patterns/RepeatRows.h"
 
 namespace pb {
 
@@ -14,6 +17,25 @@ void TilePicture(Canvas& canvas, const Bitmap& picture, int pitch) {
   if (pitch <= 0) return;
   for (int i = 0; i <= canvas.Width() / pitch; ++i)
     for (int j = 0; j <= canvas.Height() / pitch; ++j) canvas.Draw(i * pitch, j * pitch, picture);
+}
+
+namespace {
+// Rows per strip: enough that each copy moves a good run of memory, few enough that the strip
+// stays in cache while its columns are drawn.
+constexpr int kStripRows = 32;
+}  // namespace
+
+void RepeatRows(Canvas& fond, const Rect& band,
+                const std::function<void(Canvas& strip)>& drawStrip) {
+  const Rect visible = band.Intersect(fond.Target().Bounds());
+  if (visible.Empty()) return;
+  Bitmap strip(band.Width(), std::min(kStripRows, visible.Height()));
+  Canvas stripCanvas(strip);
+  drawStrip(stripCanvas);
+  for (int y = visible.Top; y < visible.Bottom; y += strip.Height()) {
+    const int rows = std::min(strip.Height(), visible.Bottom - y);
+    fond.CopyRect({band.Left, y, band.Right, y + rows}, strip, {0, 0, strip.Width(), rows});
+  }
 }
 
 }  // namespace pb

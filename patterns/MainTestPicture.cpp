@@ -1,6 +1,7 @@
 // The composite main test picture: gray field, 32-pixel grid, checkered border, sixteen ramp
 // strips, and bands of one- and two-pixel lines above and below the ramps.
 #include "patterns/Patterns.h"
+#include "patterns/RepeatRows.h"
 #include "patterns/Tiles.h"
 
 namespace pb {
@@ -39,9 +40,16 @@ void Square(Canvas& fond, TColor colour, int l, int t) {
 TColor OnePixelShade(int v) { return (v & 1) == 0 ? clBlack : clWhite; }
 TColor TwoPixelShade(int v) { return (v & 3) < 2 ? clBlack : clWhite; }
 
-void DrawGrid(Canvas& fond, const Layout& L) {
+// The gray field and the grid's full-height columns are the same on every row, so they are
+// drawn on a strip and copied down; the grid's rows follow over them.
+void DrawFieldAndGrid(Canvas& fond, const Layout& L) {
+  RepeatRows(fond, fond.Target().Bounds(), [&](Canvas& strip) {
+    TilePicture(strip, GrayTile(), kTileSize);
+    strip.Pen = TPen{clBlack, 1, PenStyle::Solid};
+    for (int k = 0; k <= L.W / 32; ++k)
+      Line(strip, clBlack, 32 * k + 16, 0, 32 * k + 16, strip.Height());
+  });
   fond.Pen = TPen{clBlack, 1, PenStyle::Solid};
-  for (int k = 0; k <= L.W / 32; ++k) Line(fond, clBlack, 32 * k + 16, 0, 32 * k + 16, L.H);
   for (int k = 0; k <= L.H / 32; ++k) Line(fond, clBlack, 0, 32 * k + 16, L.W, 32 * k + 16);
 }
 
@@ -88,12 +96,30 @@ void DrawRamps(Canvas& fond, const Layout& L) {
     }
 }
 
-void DrawLineBands(Canvas& fond, const Layout& L) {
+// Rows a vertical line from row a to row b covers: its end point is excluded, in either direction.
+Rect LineRows(int left, int right, int a, int b) {
+  if (a < b) return {left, a, right, b};
+  if (a > b) return {left, b + 1, right, a + 1};
+  return {};
+}
+
+// Full-height vertical lines on columns 80 .. 80 + 16 Sw of the band, coloured by their column.
+void VerticalBand(Canvas& fond, const Layout& L, const Rect& rows, TColor (*shade)(int)) {
+  RepeatRows(fond, rows, [&](Canvas& strip) {
+    strip.Pen = TPen{clBlack, 1, PenStyle::Solid};
+    for (int x = 80; x <= L.Right(); ++x) Line(strip, shade(x), x - 80, 0, x - 80, strip.Height());
+  });
+}
+
+// Lines from (x, 81) to (x, Yh + 81), then on to (x, Y0 + 80); above 672 rows they run
+// downward, below it upward over the top of the ramps.
+void DrawVerticalBands(Canvas& fond, const Layout& L) {
+  VerticalBand(fond, L, LineRows(80, L.Right() + 1, 81, L.Yh + 81), OnePixelShade);
+  VerticalBand(fond, L, LineRows(80, L.Right() + 1, L.Yh + 81, L.Y0 + 80), TwoPixelShade);
+}
+
+void DrawHorizontalBands(Canvas& fond, const Layout& L) {
   fond.Pen.Width = 1;
-  for (int x = 80; x <= L.Right(); ++x) {
-    Line(fond, OnePixelShade(x), x, 81, x, L.Yh + 81);
-    Line(fond, TwoPixelShade(x), x, L.Yh + 81, x, L.Y0 + 80);
-  }
   for (int y = L.Y0 + 592; y <= L.Y0 + 592 + L.Yh; ++y)
     Line(fond, OnePixelShade(y), 80, y, L.Right(), y);
   for (int y = L.Y0 + 592 + L.Yh; y <= 2 * L.Y0 + 592; ++y)
@@ -104,11 +130,11 @@ void DrawLineBands(Canvas& fond, const Layout& L) {
 
 void DrawMainTestPicture(Canvas& fond) {
   const Layout L = LayoutOf(fond);
-  TilePicture(fond, GrayTile(), kTileSize);
-  DrawGrid(fond, L);
+  DrawFieldAndGrid(fond, L);
   DrawBorder(fond, L);
   DrawRamps(fond, L);
-  DrawLineBands(fond, L);
+  DrawVerticalBands(fond, L);
+  DrawHorizontalBands(fond, L);
   // The outer ring of pixels turns gray, over the border's corner squares.
   fond.Brush.Style = BrushStyle::Clear;
   fond.Pen = TPen{kGray, 1, PenStyle::Solid};

@@ -1,5 +1,6 @@
 // Solid colour, one-pixel checkerboards, vertical lines, dot lattices and pixel-pair patterns.
 #include "patterns/Patterns.h"
+#include "patterns/RepeatRows.h"
 #include "patterns/Tiles.h"
 
 namespace pb {
@@ -17,12 +18,17 @@ void FillScreen(Canvas& fond, TColor colour) {
   fond.FillRect(0, 0, fond.Width(), fond.Height());
 }
 
-// Full-height vertical lines at x = first, first + step, ... while x < W.
-void VerticalLines(Canvas& fond, int first, int step) {
-  for (int x = first; x < fond.Width(); x += step) {
-    fond.MoveTo(x, 0);
-    fond.LineTo(x, fond.Height());
-  }
+// Black, with full-height vertical lines of the pen at x = first, first + step, ... while x < W.
+void VerticalLines(Canvas& fond, TColor colour, int penWidth, int first, int step) {
+  RepeatRows(fond, fond.Target().Bounds(), [&](Canvas& strip) {
+    FillScreen(strip, clBlack);
+    strip.Pen.Color = colour;
+    strip.Pen.Width = penWidth;
+    for (int x = first; x < strip.Width(); x += step) {
+      strip.MoveTo(x, 0);
+      strip.LineTo(x, strip.Height());
+    }
+  });
 }
 
 }  // namespace
@@ -35,14 +41,13 @@ void DrawSolidColor(Canvas& fond, int variant) {
 void DrawMoire(Canvas& fond, int variant) { TilePicture(fond, MoireTile(variant), kTileSize); }
 
 void DrawVerticalLines1px(Canvas& fond, int variant) {
-  FillScreen(fond, clBlack);
   if (variant >= 4) {
     // The red, green and blue variants come from their tiles and so light the odd columns.
+    FillScreen(fond, clBlack);
     TilePicture(fond, OddColumnsTile(variant), kTileSize);
     return;
   }
-  fond.Pen.Color = LevelColour(variant, 255);
-  VerticalLines(fond, 0, 2);
+  VerticalLines(fond, LevelColour(variant, 255), 1, 0, 2);
 }
 
 void DrawAlternateDots(Canvas& fond, int variant) {
@@ -50,10 +55,7 @@ void DrawAlternateDots(Canvas& fond, int variant) {
 }
 
 void DrawVerticalLines2px(Canvas& fond, int variant) {
-  FillScreen(fond, clBlack);
-  fond.Pen.Color = LevelColour(variant, 255);
-  fond.Pen.Width = 2;
-  VerticalLines(fond, 1, 4);
+  VerticalLines(fond, LevelColour(variant, 255), 2, 1, 4);
 }
 
 void DrawPixelPairs(Canvas& fond, int variant) {

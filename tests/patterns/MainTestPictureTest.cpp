@@ -141,6 +141,24 @@ const SizeProbes kProbes[] = {
       {300, 555, 0x00FF00, "strip 4 band 255: green 255"},
       {300, 556, kGray, "no horizontal bands"},
       {300, 599, kGray, "frame, bottom row"}}},
+    // Y0 = 0, Yh = 0: no one-pixel band; the two-pixel band is the single row 81, drawn by
+    // lines running upward from row 81 to row 80, over the second row of the ramps' band 0.
+    {900,
+     672,
+     {{82, 81, kWhite, "two-pixel band, column 4k+2"},
+      {80, 81, kBlack, "two-pixel band, column 4k"},
+      {302, 81, kWhite, "two-pixel band over strip 4"},
+      {304, 81, kBlack, "two-pixel band over strip 4, column 4k"},
+      {302, 80, kBlack, "strip 4 band 0, first row"},
+      {302, 82, 0x000100, "strip 4 band 1: green 1"},
+      {816, 81, kBlack, "band reaches column 80 + 16 Sw"},
+      {817, 81, kGray, "right of the band"},
+      {300, 592, kBlack, "the one horizontal band row, H - 80"},
+      {300, 593, kGray, "below the bands"}}},
+    // Y0 = 1, Yh = 0: both vertical bands are empty lines; row 81 keeps the ramps' band 0.
+    {900,
+     674,
+     {{82, 81, kBlack, "strip 0 band 0, no band over it"}, {302, 83, 0x000100, "strip 4 band 1"}}},
     // Sw = 230, Y0 = 744, Yh = 372; content columns 80..3759, ramps rows 824..1335.
     {3840,
      2160,
