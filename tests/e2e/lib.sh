@@ -9,6 +9,7 @@
 #   e2e_wait_file_line FILE REGEX [SECONDS]  wait until a line of FILE matches
 #   e2e_wait_exit [SECONDS]               wait for the program to end; its status in E2E_STATUS
 #   e2e_key KEY...                        press keys (xdotool names: Right, Escape, 0, x)
+#   e2e_answer_box NAME KEY...            focus the message box NAME, press keys (Return: OK/Yes)
 #   e2e_move X Y / e2e_click X Y [BUTTON] pointer moves and clicks in screen pixels
 #   e2e_screenshot OUT.png                the root window as a 24-bit PNG
 #   e2e_render FAMILY VARIANT OUT.png     pixbrook-cli render at the server's size
@@ -65,7 +66,8 @@ e2e_start_xvfb() {
   Xvfb -displayfd 3 -screen 0 "${width}x${height}x${depth}" -nolisten tcp -noreset \
     3>"$fdfile" 2>"$E2E_WORK/xvfb.log" &
   E2E_XVFB_PID=$!
-  e2e_wait_until 10 test -s "$fdfile" || e2e_fail "Xvfb did not start: $(tail -3 "$E2E_WORK/xvfb.log")"
+  # Finding a free display can take seconds on a busy machine.
+  e2e_wait_until 30 test -s "$fdfile" || e2e_fail "Xvfb did not start: $(tail -3 "$E2E_WORK/xvfb.log")"
   export DISPLAY=":$(head -1 "$fdfile")"
   e2e_wait_until 10 xdpyinfo >/dev/null 2>&1 || e2e_fail "X server $DISPLAY does not answer"
   E2E_WIDTH=$width
@@ -110,6 +112,16 @@ e2e_wait_exit() {
 }
 
 e2e_key() { xdotool key --delay 30 "$@"; }
+
+# Gives the keyboard to the visible window of that name (without a window manager nothing
+# else does) and presses keys there, e.g. e2e_answer_box Pixbrook Return.
+e2e_answer_box() {
+  local name=$1 id; shift
+  e2e_wait_window "$name"
+  id=$(xdotool search --onlyvisible --name "$name" | head -1)
+  xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
+  xdotool key --delay 30 "$@"
+}
 e2e_move() { xdotool mousemove --sync "$1" "$2"; }
 e2e_click() {
   xdotool mousemove --sync "$1" "$2"
