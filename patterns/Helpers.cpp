@@ -13,10 +13,22 @@ TColor LevelColour(int variant, int level) {
   return TColor(level & 0xFF) * kMask[variant];
 }
 
+// Copies are laid columns outermost, so where copies overlap the one with the greatest column,
+// then the greatest row, shows. Building one row of copies and copying that row down at every
+// pitch gives the same winner for every pixel while moving long rows instead of short ones; it
+// needs the copies to touch or overlap across, or the row would cover the gaps between them.
 void TilePicture(Canvas& canvas, const Bitmap& picture, int pitch) {
-  if (pitch <= 0) return;
-  for (int i = 0; i <= canvas.Width() / pitch; ++i)
-    for (int j = 0; j <= canvas.Height() / pitch; ++j) canvas.Draw(i * pitch, j * pitch, picture);
+  if (pitch <= 0 || picture.Empty()) return;
+  const int lastI = canvas.Width() / pitch, lastJ = canvas.Height() / pitch;
+  if (picture.Width() < pitch) {
+    for (int i = 0; i <= lastI; ++i)
+      for (int j = 0; j <= lastJ; ++j) canvas.Draw(i * pitch, j * pitch, picture);
+    return;
+  }
+  Bitmap band(canvas.Width(), picture.Height());
+  Canvas bandCanvas(band);
+  for (int i = 0; i <= lastI; ++i) bandCanvas.Draw(i * pitch, 0, picture);
+  for (int j = 0; j <= lastJ; ++j) canvas.Draw(0, j * pitch, band);
 }
 
 namespace {

@@ -42,8 +42,8 @@ void DrawMoire(Canvas& fond, int variant) { TilePicture(fond, MoireTile(variant)
 
 void DrawVerticalLines1px(Canvas& fond, int variant) {
   if (variant >= 4) {
-    // The red, green and blue variants come from their tiles and so light the odd columns.
-    FillScreen(fond, clBlack);
+    // The red, green and blue variants come from their tiles and so light the odd columns. The
+    // tiles cover every pixel, so the black ground under them would never show.
     TilePicture(fond, OddColumnsTile(variant), kTileSize);
     return;
   }

@@ -81,13 +81,23 @@ Bitmap NumberedTile(int w, int h) {
   return tile;
 }
 
-TEST(TilePicture, CopiesMeetAtThePitchAndTheLastOnesAreClipped) {
+// The copy (by its index along one axis) that shows at coordinate v: the last one laid over it,
+// or -1 where none reaches. Copies start at 0, pitch, ... up to and including limit div pitch.
+int LastCopyOver(int v, int size, int pitch, int limit) {
+  int last = -1;
+  for (int k = 0; k <= limit / pitch; ++k)
+    if (k * pitch <= v && v < k * pitch + size) last = k;
+  return last;
+}
+
+TEST(TilePicture, EachPixelShowsTheLastCopyLaidOverIt) {
   struct Case {
     int tileW, tileH, pitch, W, H;
   };
-  // Overlapping copies (tile larger than pitch), touching copies, and canvas sizes that end
-  // inside a copy, exactly at a copy's start, and one pixel past it.
-  const Case cases[] = {{5, 5, 4, 10, 9}, {6, 6, 4, 13, 8}, {4, 4, 4, 9, 12}, {3, 5, 3, 7, 11}};
+  // Overlapping, touching and gapped copies in each direction, on canvases that end inside a
+  // copy, exactly where a copy starts, and one pixel past it.
+  const Case cases[] = {{5, 5, 4, 10, 9}, {6, 6, 4, 13, 8}, {4, 4, 4, 9, 12}, {3, 5, 3, 7, 11},
+                        {2, 3, 4, 9, 8},  {6, 2, 4, 11, 9}, {2, 6, 4, 9, 13}, {7, 7, 5, 5, 5}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.tileW << "x" << c.tileH << " pitch " << c.pitch << " on "
                                     << c.W << "x" << c.H);
@@ -95,19 +105,12 @@ TEST(TilePicture, CopiesMeetAtThePitchAndTheLastOnesAreClipped) {
     Bitmap screen(c.W, c.H, clWhite);
     Canvas canvas(screen);
     TilePicture(canvas, tile, c.pitch);
-    EXPECT_TRUE(EveryPixelIs(
-        screen, [&](int x, int y) { return tile.GetPixel(x % c.pitch, y % c.pitch); }));
+    EXPECT_TRUE(EveryPixelIs(screen, [&](int x, int y) {
+      const int i = LastCopyOver(x, c.tileW, c.pitch, c.W);
+      const int j = LastCopyOver(y, c.tileH, c.pitch, c.H);
+      return i < 0 || j < 0 ? clWhite : tile.GetPixel(x - i * c.pitch, y - j * c.pitch);
+    }));
   }
-}
-
-TEST(TilePicture, LeavesGapsWhereTheTileIsSmallerThanThePitch) {
-  const Bitmap tile = NumberedTile(2, 3);
-  Bitmap screen(9, 8, clWhite);
-  Canvas canvas(screen);
-  TilePicture(canvas, tile, 4);
-  EXPECT_TRUE(EveryPixelIs(screen, [&](int x, int y) {
-    return x % 4 < 2 && y % 4 < 3 ? tile.GetPixel(x % 4, y % 4) : clWhite;
-  }));
 }
 
 }  // namespace
