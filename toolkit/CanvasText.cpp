@@ -1,5 +1,7 @@
 // Text output on the canvas: UTF-8 text in the canvas font, top-left of its cell at the point.
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <string_view>
 #include <vector>
 
@@ -28,35 +30,52 @@ char32_t NextCodePoint(std::string_view s, std::size_t& i) {
   return c;
 }
 
+// dst + (src - dst) * a / 255 per channel, rounded to nearest; red and blue share one multiply.
 std::uint32_t Mix(std::uint32_t dst, std::uint32_t src, unsigned a) {
-  std::uint32_t out = 0;
-  for (int shift = 0; shift <= 16; shift += 8) {
-    unsigned d = (dst >> shift) & 0xFF, s = (src >> shift) & 0xFF;
-    out |= ((d * (255 - a) + s * a + 127) / 255) << shift;
-  }
-  return out;
+  const unsigned ia = 255 - a;
+  std::uint32_t rb = (dst & 0xFF00FF) * ia + (src & 0xFF00FF) * a + 0x800080;
+  std::uint32_t g = (dst & 0x00FF00) * ia + (src & 0x00FF00) * a + 0x008000;
+  rb = ((rb + ((rb >> 8) & 0xFF00FF)) >> 8) & 0xFF00FF;
+  g = ((g + ((g >> 8) & 0x00FF00)) >> 8) & 0x00FF00;
+  return rb | g;
 }
 
-// Lays the glyph's coverage over the bitmap, blending partial coverage with what is there.
-void BlendGlyph(Bitmap& b, const GlyphImage& g, long long left, long long top,
-                std::uint32_t pixel) {
-  if (left >= b.Width() || top >= b.Height() || left + g.Width <= 0 || top + g.Height <= 0) return;
-  Rect c = Rect{int(left), int(top), int(left) + g.Width, int(top) + g.Height}.Intersect(b.Bounds());
-  for (int y = c.Top; y < c.Bottom; ++y) {
-    const std::uint8_t* cov = g.Coverage.data() + std::size_t(y - top) * g.Width;
-    std::uint32_t* row = b.Row(y);
-    for (int x = c.Left; x < c.Right; ++x) {
-      unsigned a = cov[x - left];
-      if (a == 255)
-        row[x] = pixel;
-      else if (a != 0)
-        row[x] = Mix(row[x], pixel, a);
+// The text colour and its blends over the cell colour, which is what glyphs mostly lie on.
+struct Ink {
+  std::uint32_t Pixel;
+  std::uint32_t Cell;            // meaningful only with a table
+  const std::uint32_t* OverCell;  // OverCell[a] = Mix(Cell, Pixel, a), or nullptr
+  std::uint32_t Blend(std::uint32_t dst, unsigned a) const {
+    return OverCell && dst == Cell ? OverCell[a] : Mix(dst, Pixel, a);
+  }
+};
+
+// One row of a glyph whose left column is at left: solid runs take the text colour, partly
+// covered pixels blend it with what is there. Clipped to [0, width).
+// With onCell the row is known to hold the cell colour there, and is not read.
+void DrawGlyphRow(std::uint32_t* row, int width, const GlyphImage& g, int gy, int left,
+                  const Ink& ink, bool onCell) {
+  for (std::uint32_t k = g.RowSpans[gy]; k < g.RowSpans[gy + 1]; ++k) {
+    const GlyphSpan& s = g.Spans[k];
+    const int from = std::max(s.X, -left), to = std::min(s.X + s.Length, width - left);
+    if (from >= to) continue;
+    if (s.AlphaIndex < 0) {
+      std::fill(row + (left + from), row + (left + to), ink.Pixel);
+      continue;
     }
+    const std::uint8_t* alpha = g.Alphas.data() + s.AlphaIndex;
+    if (onCell)
+      for (int gx = from; gx < to; ++gx) row[left + gx] = ink.OverCell[alpha[gx - s.X]];
+    else
+      for (int gx = from; gx < to; ++gx)
+        row[left + gx] = ink.Blend(row[left + gx], alpha[gx - s.X]);
   }
 }
 
+// A glyph that shows on the canvas, at its bitmap's top-left corner.
 struct PlacedGlyph {
-  long long X;
+  int Left;
+  long long Top;
   const GlyphImage* Glyph;
 };
 
@@ -65,25 +84,41 @@ struct PlacedGlyph {
 void Canvas::TextOut(int x, int y, const std::string& utf8) {
   SizedFont* font = FontEngine::Shared().Get(Font);
   if (!font || y >= Height() || (long long)y + font->Height() <= 0) return;
+  const long long baseline = (long long)y + font->Ascent();
   // Glyphs whose pen position is past the right edge cannot show: stop there.
   std::vector<PlacedGlyph> run;
   long long pen = x;
   for (std::size_t i = 0; i < utf8.size() && pen < Width();) {
     const GlyphImage& g = font->Glyph(NextCodePoint(utf8, i));
-    run.push_back({pen, &g});
+    const long long left = pen + g.Left;
+    if (left < Width() && left + g.Width > 0 && g.Height > 0)
+      run.push_back({int(left), baseline - g.Top, &g});
     pen += g.Advance;
   }
+  Ink ink{ToPixel(Font.Color), ToPixel(Brush.Color), nullptr};
+  std::array<std::uint32_t, 256> overCell;
   if (Brush.Style != BrushStyle::Clear) {
     // The cell is opaque in the brush colour whatever the brush's pattern.
     BrushStyle style = Brush.Style;
     Brush.Style = BrushStyle::Solid;
     FillRect(x, y, int(std::min<long long>(pen, Width())), y + font->Height());
     Brush.Style = style;
+    for (unsigned a = 0; a < 256; ++a) overCell[a] = Mix(ink.Cell, ink.Pixel, a);
+    ink.OverCell = overCell.data();
   }
-  std::uint32_t pixel = ToPixel(Font.Color);
-  for (const PlacedGlyph& p : run)
-    BlendGlyph(*target_, *p.Glyph, p.X + p.Glyph->Left,
-               (long long)y + font->Ascent() - p.Glyph->Top, pixel);
+  // A glyph inside the cell that overlaps no glyph before it lies on plain cell colour, so its
+  // blends come from the table without reading the canvas.
+  long long inkedRight = LLONG_MIN;
+  for (const PlacedGlyph& p : run) {
+    const GlyphImage& g = *p.Glyph;
+    const bool onCell = ink.OverCell && p.Left >= inkedRight && p.Left >= x &&
+                        p.Left + g.Width <= pen && p.Top >= y && p.Top + g.Height <= y + font->Height();
+    inkedRight = std::max(inkedRight, (long long)p.Left + g.Width);
+    const int from = int(std::max(p.Top, 0LL));
+    const int to = int(std::min<long long>(p.Top + g.Height, Height()));
+    for (int r = from; r < to; ++r)
+      DrawGlyphRow(target_->Row(r), Width(), g, int(r - p.Top), p.Left, ink, onCell);
+  }
 }
 
 int Canvas::TextWidth(const std::string& utf8) {

@@ -19,16 +19,35 @@ int ScaleUnits(long units, int emPixels, int unitsPerEm) {
   return int(std::lround(double(units) * emPixels / unitsPerEm));
 }
 
-void CopyBitmap(const FT_Bitmap& src, GlyphImage& g) {
+std::uint8_t CoverageAt(const FT_Bitmap& src, int x, int y) {
+  const unsigned char* row = src.buffer + std::ptrdiff_t(y) * src.pitch;
+  if (src.pixel_mode == FT_PIXEL_MODE_MONO) return ((row[x >> 3] >> (7 - (x & 7))) & 1) * 255;
+  return row[x];
+}
+
+// Splits each row into runs of full coverage and runs of partial coverage, skipping zeros.
+void BuildSpans(const FT_Bitmap& src, GlyphImage& g) {
   g.Width = int(src.width);
   g.Height = int(src.rows);
-  g.Coverage.assign(std::size_t(g.Width) * g.Height, 0);
+  g.RowSpans.assign(1, 0);
   for (int y = 0; y < g.Height; ++y) {
-    const unsigned char* row = src.buffer + std::ptrdiff_t(y) * src.pitch;
-    std::uint8_t* out = g.Coverage.data() + std::size_t(y) * g.Width;
-    for (int x = 0; x < g.Width; ++x)
-      out[x] = src.pixel_mode == FT_PIXEL_MODE_MONO ? ((row[x >> 3] >> (7 - (x & 7))) & 1) * 255
-                                                     : row[x];
+    for (int x = 0; x < g.Width;) {
+      const std::uint8_t a = CoverageAt(src, x, y);
+      if (a == 0) {
+        ++x;
+        continue;
+      }
+      const bool solid = a == 255;
+      GlyphSpan span{x, 0, solid ? -1 : std::int32_t(g.Alphas.size())};
+      for (; x < g.Width; ++x) {
+        const std::uint8_t c = CoverageAt(src, x, y);
+        if (c == 0 || (c == 255) != solid) break;
+        if (!solid) g.Alphas.push_back(c);
+      }
+      span.Length = x - span.X;
+      g.Spans.push_back(span);
+    }
+    g.RowSpans.push_back(std::uint32_t(g.Spans.size()));
   }
 }
 
@@ -68,7 +87,7 @@ const GlyphImage& SizedFont::Glyph(char32_t codePoint) {
   auto it = glyphs_.find(codePoint);
   if (it != glyphs_.end()) return it->second;
   GlyphImage g = Render(codePoint);
-  cacheBytes_ += g.Coverage.size() + sizeof(GlyphImage);
+  cacheBytes_ += g.Bytes();
   return glyphs_.emplace(codePoint, std::move(g)).first->second;
 }
 
@@ -85,12 +104,23 @@ GlyphImage SizedFont::Render(char32_t codePoint) {
     return g;
   g.Left = slot->bitmap_left;
   g.Top = slot->bitmap_top;
-  CopyBitmap(slot->bitmap, g);
+  BuildSpans(slot->bitmap, g);
   return g;
 }
 
+std::vector<std::uint8_t> GlyphImage::Coverage() const {
+  std::vector<std::uint8_t> out(std::size_t(Width) * Height, 0);
+  for (int y = 0; y < Height; ++y)
+    for (std::uint32_t k = RowSpans[y]; k < RowSpans[y + 1]; ++k) {
+      const GlyphSpan& s = Spans[k];
+      for (int i = 0; i < s.Length; ++i)
+        out[std::size_t(y) * Width + s.X + i] = s.AlphaIndex < 0 ? 255 : Alphas[s.AlphaIndex + i];
+    }
+  return out;
+}
+
 void SizedFont::DropGlyphs() {
-  for (const auto& [c, g] : glyphs_) cacheBytes_ -= g.Coverage.size() + sizeof(GlyphImage);
+  for (const auto& [c, g] : glyphs_) cacheBytes_ -= g.Bytes();
   glyphs_.clear();
 }
 

@@ -10,13 +10,30 @@ struct FT_SizeRec_;
 
 namespace pb {
 
-// A rendered glyph: coverage 0..255 per pixel (monochrome glyphs use only 0 and 255).
+// A run of covered pixels in one row of a glyph: wholly covered, or partly covered with its
+// values at Alphas[AlphaIndex ...].
+struct GlyphSpan {
+  std::int32_t X, Length;
+  std::int32_t AlphaIndex;  // -1 for a wholly covered run
+};
+
+// A rendered glyph as runs of covered pixels per row, so that drawing skips empty pixels and
+// fills wholly covered runs at once. Coverage is 0..255; monochrome glyphs have only 0 and 255.
 struct GlyphImage {
   int Left = 0;     // columns from the pen position to the first bitmap column
   int Top = 0;      // rows from the first bitmap row down to the baseline
   int Width = 0, Height = 0;
   int Advance = 0;  // whole pixels to the next pen position
-  std::vector<std::uint8_t> Coverage;
+  std::vector<GlyphSpan> Spans;
+  std::vector<std::uint32_t> RowSpans;  // spans of row y are [RowSpans[y], RowSpans[y + 1])
+  std::vector<std::uint8_t> Alphas;     // coverage of the partly covered pixels
+
+  // The whole Width x Height coverage bitmap, rows top first.
+  std::vector<std::uint8_t> Coverage() const;
+  std::size_t Bytes() const {
+    return sizeof(GlyphImage) + Spans.size() * sizeof(GlyphSpan) +
+           RowSpans.size() * sizeof(std::uint32_t) + Alphas.size();
+  }
 };
 
 class SizedFont {

@@ -37,7 +37,7 @@ std::string FileName(const FontChoice& c) { return fs::path(c.Path).filename().s
 
 int InkOf(const GlyphImage& g) {
   int sum = 0;
-  for (auto v : g.Coverage) sum += v;
+  for (auto v : g.Coverage()) sum += v;
   return sum;
 }
 
@@ -158,7 +158,7 @@ TEST(FontEngine, GlyphsSurviveCacheTrimming) {
     for (char32_t c : {U'A', U'g', U'@', U'A'}) {
       const GlyphImage& want = roomy.Get(font)->Glyph(c);
       const GlyphImage& got = tiny.Get(font)->Glyph(c);
-      EXPECT_EQ(got.Coverage, want.Coverage);
+      EXPECT_EQ(got.Coverage(), want.Coverage());
       EXPECT_EQ(got.Advance, want.Advance);
       EXPECT_EQ(got.Left, want.Left);
       EXPECT_EQ(got.Top, want.Top);
