@@ -266,7 +266,8 @@ TEST(LayerBuilder, ImagesAreLayersOfTheirOwnPicturesWithTheirKey) {
   hidden.SetBounds(0, 0, 10, 10);
   hidden.SetPicture(Bitmap(10, 10));
   hidden.Hide();
-  auto layers = LayerBuilder().Build(form);
+  LayerBuilder builder;
+  auto layers = builder.Build(form);
   ASSERT_EQ(layers.size(), 1u);
   EXPECT_EQ(layers[0].Pixels, &arrow.Picture());
   EXPECT_EQ(layers[0].Dest, (Rect{5, 6, 69, 106}));

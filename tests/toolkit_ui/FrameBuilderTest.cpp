@@ -120,7 +120,8 @@ TEST(FrameBuilder, ScreenLayersAreInScreenPixels) {
   Scene s;
   s.main.SetPosition(3, 2);
   s.bar.SetPosition(0, 40);
-  const Frame& frame = FrameBuilder().Build(s.forms);
+  FrameBuilder builder;
+  const Frame& frame = builder.Build(s.forms);
   ASSERT_EQ(frame.Layers.size(), 5u);
   EXPECT_EQ(frame.BaseArea, (Rect{3, 2, 67, 50}));
   EXPECT_EQ(frame.Layers[1].Dest, (Rect{7, 22, 13, 28}));

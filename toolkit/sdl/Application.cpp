@@ -24,6 +24,8 @@ Application::~Application() {
   if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
   if (impl_->window) SDL_DestroyWindow(impl_->window);
   if (impl_->ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // With no subsystem left, SDL's remaining global state (its D-Bus link) goes too.
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 bool Application::Start(std::string& error) {
