@@ -1,0 +1,127 @@
+// Presentation work per frame, without a display: a new test's picture, a moving square,
+// a hover change in a gallery page and a readout change on the translucent bar, each built
+// into a frame and redrawn over its changed areas (what the window presenter does).
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "toolkit/FrameBuilder.h"
+#include "toolkit/Image.h"
+#include "toolkit/Label.h"
+#include "toolkit/Panel.h"
+
+namespace {
+
+using namespace pb;
+
+struct Screen {
+  int w, h;
+  Form main, bar;
+  Image fond{&main}, square{&main};
+  Panel page{&main};
+  Image frame{&page};
+  std::vector<Image*> thumbs;
+  Label readout{&bar};
+  FrameBuilder builder;
+  Frame shown;
+  Bitmap pixels;
+
+  Screen(int width, int height) : w(width), h(height), pixels(width, height, clBlack) {
+    main.SetBounds(0, 0, w, h);
+    fond.SetBounds(0, 0, w, h);
+    fond.SetPicture(Bitmap(w, h, 0x808080));
+    square.SetBounds(0, h / 2, 32, 32);
+    square.SetPicture(Bitmap(32, 32, clBlack));
+    page.SetBounds((w - 930) / 2, (h - 600) / 2 + 60, 930, 540);
+    page.SetColor(0x00222120);
+    frame.SetBounds(0, 0, 116, 116);
+    frame.SetTransparent(true);
+    frame.SetPicture(Bitmap(116, 116, 0x00FF00FF));
+    bar.SetBounds(0, 0, w, 60);
+    bar.SetAlphaBlendValue(192);
+    readout.SetPosition(w - 188, 19);
+    readout.SetTransparent(true);
+    TFont font;
+    font.Bold = true;
+    font.Size = 12;
+    font.Color = clWhite;
+    readout.SetFont(font);
+    Present();
+  }
+  ~Screen() {
+    for (Image* t : thumbs) delete t;
+  }
+  void AddThumbnails() {
+    for (int i = 0; i < 28; ++i) {
+      thumbs.push_back(new Image(&page));
+      thumbs.back()->SetBounds(20 + 130 * (i % 7), 20 + 130 * (i / 7), 110, 110);
+      thumbs.back()->SetPicture(Bitmap(110, 110, 0x00404040 + i));
+    }
+  }
+  // Builds the frame and redraws what changed, as the window presenter does.
+  void Present() {
+    const Frame& next = builder.Build({&main, &bar});
+    for (const Rect& r : ChangedAreas(shown, next)) DrawFrame(next, pixels, r);
+    shown = next;
+  }
+};
+
+void BM_Frame_NewTest(benchmark::State& state) {
+  Screen s(int(state.range(0)), int(state.range(1)));
+  s.page.Hide();
+  s.Present();
+  for (auto _ : state) {
+    s.fond.EditPicture();
+    s.Present();
+    benchmark::DoNotOptimize(s.pixels.Data());
+  }
+}
+
+void BM_Frame_MovingSquare(benchmark::State& state) {
+  Screen s(int(state.range(0)), int(state.range(1)));
+  s.page.Hide();
+  s.bar.Hide();
+  s.Present();
+  int x = 0;
+  for (auto _ : state) {
+    x = (x + 8) % (s.w - 32);
+    s.square.SetLeft(x);
+    s.Present();
+    benchmark::DoNotOptimize(s.pixels.Data());
+  }
+}
+
+void BM_Frame_GalleryHover(benchmark::State& state) {
+  Screen s(int(state.range(0)), int(state.range(1)));
+  s.fond.Hide();
+  s.bar.Hide();
+  s.AddThumbnails();
+  s.Present();
+  int i = 0;
+  for (auto _ : state) {
+    i = (i + 1) % 28;
+    s.frame.SetPosition(17 + 130 * (i % 7), 17 + 130 * (i / 7));
+    s.Present();
+    benchmark::DoNotOptimize(s.pixels.Data());
+  }
+}
+
+void BM_Frame_BarReadout(benchmark::State& state) {
+  Screen s(int(state.range(0)), int(state.range(1)));
+  s.page.Hide();
+  s.Present();
+  int x = 0;
+  for (auto _ : state) {
+    x = (x + 1) % s.w;
+    s.readout.SetCaption("X Y = " + std::to_string(x) + ",500");
+    s.Present();
+    benchmark::DoNotOptimize(s.pixels.Data());
+  }
+}
+
+BENCHMARK(BM_Frame_NewTest)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame_MovingSquare)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame_GalleryHover)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame_BarReadout)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
+
+}  // namespace
