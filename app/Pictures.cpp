@@ -1,6 +1,8 @@
 // Drawing the program's own pictures with anti-aliased shapes.
 #include "app/Pictures.h"
 
+#include <functional>
+#include <map>
 #include <sstream>
 #include <vector>
 
@@ -79,37 +81,24 @@ std::vector<std::string> WrapWords(Canvas& c, const std::string& text, int width
   return lines;
 }
 
-}  // namespace
-
-Bitmap HeaderBackground(int width, int height) {
-  Bitmap b(width, height);
-  Canvas c(b);
-  for (int y = 0; y < height; ++y) {
-    c.Brush.Color = Mix(0x00D4D4D4, 0x009C9C9C, height > 1 ? double(y) / (height - 1) : 0);
-    c.FillRect(0, y, width, y + 1);
-  }
-  c.Brush.Color = 0x00E8E8E8;  // a highlight along the top edge
-  c.FillRect(0, 0, width, 1);
-  return b;
+// Each picture is drawn once per run, on first use.
+const Bitmap& Kept(int key, const std::function<Bitmap()>& draw) {
+  static std::map<int, Bitmap> kept;
+  auto it = kept.find(key);
+  if (it == kept.end()) it = kept.emplace(key, draw()).first;
+  return it->second;
 }
 
-Bitmap BottomLine(int width) {
-  Bitmap b(width, 2);
-  Canvas c(b);
-  c.Brush.Color = 0x002C2C2C;
-  c.Pen.Color = 0x001E1E1E;
-  c.Rectangle(0, 0, width, 2);
-  return b;
-}
+enum KeptPicture { kGlyphs = 0, kArrows = 100, kFrame = 200, kToggles = 300 };
 
-Bitmap GlyphStrip(Glyph glyph) {
+Bitmap DrawGlyphStrip(Glyph glyph) {
   Bitmap strip(4 * kGlyph, kGlyph);
   Canvas c(strip);
   for (int s = 0; s < 4; ++s) c.Draw(s * kGlyph, 0, GlyphState(glyph, kLooks[s]));
   return strip;
 }
 
-Bitmap ArrowPicture(Arrow arrow) {
+Bitmap DrawArrow(Arrow arrow) {
   bool side = arrow == Arrow::Left || arrow == Arrow::Right;
   int w = side ? kSideArrowWidth : kEndArrowWidth, h = side ? kSideArrowHeight : kEndArrowHeight;
   // Drawn pointing left in a 64 x 100 frame, then turned.
@@ -134,18 +123,55 @@ Bitmap ArrowPicture(Arrow arrow) {
   return b;
 }
 
-Bitmap FramePicture() {
-  Bitmap b(116, 116, kPageColour);
-  Paint(b, RoundedBox(0, 0, 116, 116, 5), kAccentColour);
-  return b;
-}
-
-Bitmap TogglePicture(bool on) {
+Bitmap DrawToggle(bool on) {
   Bitmap b(22, 22, kPageColour);
   Paint(b, RoundedBox(1, 1, 21, 21, 4), on ? kAccentColour : 0x005A5A5A);
   Paint(b, RoundedBox(2.5, 2.5, 19.5, 19.5, 3), on ? kAccentColour : 0x00303030);
   if (on) Paint(b, Union({Stroke(6, 11.5, 9.5, 15, 2.6), Stroke(9.5, 15, 16, 7.5, 2.6)}), 0x00202020);
   return b;
+}
+
+}  // namespace
+
+Bitmap HeaderBackground(int width, int height) {
+  Bitmap b(width, height);
+  Canvas c(b);
+  for (int y = 0; y < height; ++y) {
+    c.Brush.Color = Mix(0x00D4D4D4, 0x009C9C9C, height > 1 ? double(y) / (height - 1) : 0);
+    c.FillRect(0, y, width, y + 1);
+  }
+  c.Brush.Color = 0x00E8E8E8;  // a highlight along the top edge
+  c.FillRect(0, 0, width, 1);
+  return b;
+}
+
+Bitmap BottomLine(int width) {
+  Bitmap b(width, 2);
+  Canvas c(b);
+  c.Brush.Color = 0x002C2C2C;
+  c.Pen.Color = 0x001E1E1E;
+  c.Rectangle(0, 0, width, 2);
+  return b;
+}
+
+const Bitmap& GlyphStrip(Glyph glyph) {
+  return Kept(kGlyphs + int(glyph), [glyph] { return DrawGlyphStrip(glyph); });
+}
+
+const Bitmap& ArrowPicture(Arrow arrow) {
+  return Kept(kArrows + int(arrow), [arrow] { return DrawArrow(arrow); });
+}
+
+const Bitmap& FramePicture() {
+  return Kept(kFrame, [] {
+    Bitmap b(116, 116, kPageColour);
+    Paint(b, RoundedBox(0, 0, 116, 116, 5), kAccentColour);
+    return b;
+  });
+}
+
+const Bitmap& TogglePicture(bool on) {
+  return Kept(kToggles + on, [on] { return DrawToggle(on); });
 }
 
 Bitmap PlainThumbnail(const std::string& title) {

@@ -18,15 +18,17 @@ enum class Glyph { BlueSquare, ChevronLeft, ChevronRight, LetterI, EqualsSign, Q
 Bitmap HeaderBackground(int width, int height);
 // The 2-pixel line along the tool bar's bottom edge.
 Bitmap BottomLine(int width);
+// The pictures below are drawn on first use and kept for the run.
+
 // Four 40 x 40 states side by side (normal, hover, pressed, disabled): a dark disc with the
 // glyph; the corners are kKeyColour.
-Bitmap GlyphStrip(Glyph glyph);
+const Bitmap& GlyphStrip(Glyph glyph);
 // 64 x 100 (left, right) or 100 x 64 (up, down); kKeyColour around the arrow.
-Bitmap ArrowPicture(Arrow arrow);
+const Bitmap& ArrowPicture(Arrow arrow);
 // 116 x 116: an accent square with rounded corners on the page colour.
-Bitmap FramePicture();
+const Bitmap& FramePicture();
 // 22 x 22 toggle on the panel colour.
-Bitmap TogglePicture(bool on);
+const Bitmap& TogglePicture(bool on);
 // 110 x 110 thumbnail for a test that has no drawing: the title on a dark tile.
 Bitmap PlainThumbnail(const std::string& title);
 
