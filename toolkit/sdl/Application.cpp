@@ -104,6 +104,8 @@ bool Application::OpenWindow(const std::string& title, std::string& error) {
   }
   SDL_GetWindowSize(impl_->window, &impl_->windowW, &impl_->windowH);
   SetMessageBoxParent(impl_->window);
+  // Keys are what the program reads; no input method needs to compose text.
+  SDL_StopTextInput();
   return true;
 }
 
