@@ -43,7 +43,7 @@ std::uint32_t Mix(std::uint32_t dst, std::uint32_t src, unsigned a) {
 // The text colour and its blends over the cell colour, which is what glyphs mostly lie on.
 struct Ink {
   std::uint32_t Pixel;
-  std::uint32_t Cell;            // meaningful only with a table
+  std::uint32_t Cell;             // meaningful only with a table
   const std::uint32_t* OverCell;  // OverCell[a] = Mix(Cell, Pixel, a), or nullptr
   std::uint32_t Blend(std::uint32_t dst, unsigned a) const {
     return OverCell && dst == Cell ? OverCell[a] : Mix(dst, Pixel, a);
@@ -112,7 +112,8 @@ void Canvas::TextOut(int x, int y, const std::string& utf8) {
   for (const PlacedGlyph& p : run) {
     const GlyphImage& g = *p.Glyph;
     const bool onCell = ink.OverCell && p.Left >= inkedRight && p.Left >= x &&
-                        p.Left + g.Width <= pen && p.Top >= y && p.Top + g.Height <= y + font->Height();
+                        p.Left + g.Width <= pen && p.Top >= y &&
+                        p.Top + g.Height <= y + font->Height();
     inkedRight = std::max(inkedRight, (long long)p.Left + g.Width);
     const int from = int(std::max(p.Top, 0LL));
     const int to = int(std::min<long long>(p.Top + g.Height, Height()));

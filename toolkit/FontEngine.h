@@ -25,7 +25,7 @@ class FontEngine {
   struct Options {
     std::string ConfigFile;  // empty: the system's fontconfig set-up
     std::vector<std::string> FallbackDirs = {"/usr/share/fonts", "/usr/local/share/fonts"};
-    std::function<void(const std::string&)> Warn;  // empty: one line on standard error
+    std::function<void(const std::string&)> Warn;         // empty: one line on standard error
     std::size_t CacheLimitBytes = std::size_t(64) << 20;  // glyphs are dropped beyond this
   };
 

@@ -130,16 +130,21 @@ std::optional<FontChoice> FontResolver::MatchFontconfig(const std::string& name,
   if (FcPatternGetInteger(m, FC_WEIGHT, 0, &weight) == FcResultMatch)
     choice.SyntheticBold = bold && weight < FC_WEIGHT_DEMIBOLD;
   std::vector<std::string> got = Families(m);
+  FcChar8* shown = nullptr;
+  std::string family = FcPatternGetString(m, FC_FAMILY, 0, &shown) == FcResultMatch
+                           ? reinterpret_cast<const char*>(shown)
+                           : choice.Path;
   FcPatternDestroy(m);
 
   // The match serves the name when its family comes before the default families that
   // fontconfig appends to every request; otherwise it is only the default face.
-  std::size_t generic = genericFamilies_.empty() ? asked.size() : IndexOf(asked, genericFamilies_[0]);
+  std::size_t generic =
+      genericFamilies_.empty() ? asked.size() : IndexOf(asked, genericFamilies_[0]);
   bool served = std::any_of(got.begin(), got.end(),
                             [&](const std::string& f) { return IndexOf(asked, f) < generic; });
   if (!served)
-    WarnOnce("name:" + Lower(name), "font \"" + name + "\" not found; using \"" +
-                                        (got.empty() ? choice.Path : got[0]) + "\" instead");
+    WarnOnce("name:" + Lower(name),
+             "font \"" + name + "\" not found; using \"" + family + "\" instead");
   return choice;
 }
 

@@ -55,8 +55,11 @@ void BuildSpans(const FT_Bitmap& src, GlyphImage& g) {
 
 SizedFont::SizedFont(FT_FaceRec_* face, int emPixels, bool antialiased, bool syntheticBold,
                      std::size_t& cacheBytes)
-    : face_(face), emPixels_(emPixels), antialiased_(antialiased),
-      syntheticBold_(syntheticBold), cacheBytes_(cacheBytes) {
+    : face_(face),
+      emPixels_(emPixels),
+      antialiased_(antialiased),
+      syntheticBold_(syntheticBold),
+      cacheBytes_(cacheBytes) {
   if (FT_New_Size(face_, &size_) != 0) {
     size_ = nullptr;
     return;

@@ -20,8 +20,8 @@ struct GlyphSpan {
 // A rendered glyph as runs of covered pixels per row, so that drawing skips empty pixels and
 // fills wholly covered runs at once. Coverage is 0..255; monochrome glyphs have only 0 and 255.
 struct GlyphImage {
-  int Left = 0;     // columns from the pen position to the first bitmap column
-  int Top = 0;      // rows from the first bitmap row down to the baseline
+  int Left = 0;  // columns from the pen position to the first bitmap column
+  int Top = 0;   // rows from the first bitmap row down to the baseline
   int Width = 0, Height = 0;
   int Advance = 0;  // whole pixels to the next pen position
   std::vector<GlyphSpan> Spans;

@@ -52,13 +52,13 @@ TEST(GammaTest, WholePictureAtEverySize) {
   cases.push_back({{1100, 660}, 3});  // a width that is a multiple of the tile pitch
   cases.push_back({{1281, 1023}, 5});
   for (auto [s, v] : cases) {
-      SCOPED_TRACE(::testing::Message() << s.W << "x" << s.H << " variant " << v);
-      Bitmap got = RenderTest(9, v, s.W, s.H);
-      Bitmap want = ModelPicture(
-          s.W, s.H, [&](int x, int y) { return GammaBackground(v, s.W, s.H, x, y); },
-          GammaLabels(v, s.W, s.H));
-      ASSERT_TRUE(SamePicture(got, want));
-    }
+    SCOPED_TRACE(::testing::Message() << s.W << "x" << s.H << " variant " << v);
+    Bitmap got = RenderTest(9, v, s.W, s.H);
+    Bitmap want = ModelPicture(
+        s.W, s.H, [&](int x, int y) { return GammaBackground(v, s.W, s.H, x, y); },
+        GammaLabels(v, s.W, s.H));
+    ASSERT_TRUE(SamePicture(got, want));
+  }
 }
 
 TEST(GammaTest, WorkedExampleAt1920x1080) {

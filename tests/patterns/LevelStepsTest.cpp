@@ -20,8 +20,10 @@ struct Steps {
 
 const Steps kSteps[] = {
     {16, 0, {{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {13, 14, 15, 16}}, 45},
-    {17, 255, {{254, 253, 252, 251}, {250, 249, 248, 247}, {246, 245, 244, 243}, {242, 241, 240, 239}}, 35},
-    {18, 128, {{112, 114, 116, 118}, {120, 122, 124, 126}, {130, 132, 134, 136}, {138, 140, 142, 144}}, 35},
+    {17, 255,
+     {{254, 253, 252, 251}, {250, 249, 248, 247}, {246, 245, 244, 243}, {242, 241, 240, 239}}, 35},
+    {18, 128,
+     {{112, 114, 116, 118}, {120, 122, 124, 126}, {130, 132, 134, 136}, {138, 140, 142, 144}}, 35},
 };
 
 TColor LabelColour(int family, int variant) {
@@ -56,15 +58,15 @@ std::vector<TextLine> StepLabels(const Steps& s, int v, int W, int H) {
 TEST(LevelStepPatterns, WholePictureAtEverySize) {
   for (const Steps& s : kSteps)
     for (auto [size, v] : kTextCases) {
-        SCOPED_TRACE(::testing::Message()
-                     << "family " << s.Family << " " << size.W << "x" << size.H << " variant " << v);
-        Bitmap got = RenderTest(s.Family, v, size.W, size.H);
-        Bitmap want = ModelPicture(
-            size.W, size.H,
-            [&](int x, int y) { return StepsBackground(s, v, size.W, size.H, x, y); },
-            StepLabels(s, v, size.W, size.H));
-        ASSERT_TRUE(SamePicture(got, want));
-      }
+      SCOPED_TRACE(::testing::Message() << "family " << s.Family << " " << size.W << "x"
+                                        << size.H << " variant " << v);
+      Bitmap got = RenderTest(s.Family, v, size.W, size.H);
+      Bitmap want = ModelPicture(
+          size.W, size.H,
+          [&](int x, int y) { return StepsBackground(s, v, size.W, size.H, x, y); },
+          StepLabels(s, v, size.W, size.H));
+      ASSERT_TRUE(SamePicture(got, want));
+    }
 }
 
 // Every label is drawn, in its colour, with its ink where its text alone would put it.

@@ -71,7 +71,8 @@ TEST(TextOut, ClearBrushLeavesTheBackgroundAndBlendsOverIt) {
     for (int y = 0; y < b.Height(); ++y)
       for (int x = 0; x < b.Width(); ++x)
         ASSERT_TRUE(IsBlend(b.GetPixel(x, y), kPaper, kInk)) << x << "," << y;
-    EXPECT_EQ(InkBox(b, b.Bounds(), kPaper), Shifted(ReferenceInk(c.Font, "HIH", kPaper), p.X, p.Y));
+    EXPECT_EQ(InkBox(b, b.Bounds(), kPaper),
+              Shifted(ReferenceInk(c.Font, "HIH", kPaper), p.X, p.Y));
   }
 }
 
@@ -124,7 +125,8 @@ TEST(TextOut, ClippedAtEveryEdge) {
       PrepareCanvas(small, aa, BrushStyle::Solid).TextOut(k.X, k.Y, "Ag|j()W");
       Bitmap big(W + 2 * M, H + 2 * M, kPaper);
       bool representable = k.X > -M && k.X < W + M && k.Y > -M && k.Y < H + M;
-      if (representable) PrepareCanvas(big, aa, BrushStyle::Solid).TextOut(k.X + M, k.Y + M, "Ag|j()W");
+      if (representable)
+        PrepareCanvas(big, aa, BrushStyle::Solid).TextOut(k.X + M, k.Y + M, "Ag|j()W");
       EXPECT_TRUE(EveryPixelIs(small, [&](int x, int y) { return big.GetPixel(x + M, y + M); }));
     }
 }
@@ -204,9 +206,10 @@ TEST(TextWidth, MalformedUtf8BecomesReplacementMarks) {
     std::string Text, Same;
   };
   const Case cases[] = {
-      {"\xFF", R},           {"\xC3", R},         {"\xC3" "A", R + "A"}, {"\xE2\x82", R},
-      {"\xC0\xAF", R + R},   {"\xED\xA0\x80", R}, {"\xF4\x90\x80\x80", R}, {"a\xFF" "b", "a" + R + "b"},
-      {"\xC3\xA9", "\xC3\xA9"}, {"\x80", R},
+      {"\xFF", R},         {"\xC3", R},           {"\xC3" "A", R + "A"},
+      {"\xE2\x82", R},     {"\xC0\xAF", R + R},   {"\xED\xA0\x80", R},
+      {"\xF4\x90\x80\x80", R}, {"a\xFF" "b", "a" + R + "b"}, {"\xC3\xA9", "\xC3\xA9"},
+      {"\x80", R},
   };
   Bitmap b(1, 1);
   Canvas c(b);

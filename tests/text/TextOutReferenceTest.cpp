@@ -50,17 +50,21 @@ TEST(TextOut, MatchesThePlainReference) {
     int Size;
     BrushStyle Brush;
   };
-  const Style styles[] = {{false, false, 13, BrushStyle::Solid}, {true, true, 13, BrushStyle::Solid},
-                          {false, true, 30, BrushStyle::Solid},  {true, true, 61, BrushStyle::Clear},
-                          {false, true, 9, BrushStyle::Clear},   {true, false, 20, BrushStyle::DiagCross}};
+  const Style styles[] = {
+      {false, false, 13, BrushStyle::Solid}, {true, true, 13, BrushStyle::Solid},
+      {false, true, 30, BrushStyle::Solid},  {true, true, 61, BrushStyle::Clear},
+      {false, true, 9, BrushStyle::Clear},   {true, false, 20, BrushStyle::DiagCross}};
   const Point places[] = {{3, 2}, {-9, -6}, {150, 40}};
   for (const Style& s : styles)
     for (const char* text : texts)
       for (Point at : places) {
         SCOPED_TRACE(::testing::Message() << text << " size " << s.Size << " bold " << s.Bold
-                                          << " aa " << s.Antialiased << " at " << at.X << "," << at.Y);
-        Bitmap got(200, 70, 0x3060A0), want(200, 70, 0x3060A0);
-        for (int i = 0; i < 200; i += 3) got.SetPixel(i, i % 70, 0xF0F0F0), want.SetPixel(i, i % 70, 0xF0F0F0);
+                                          << " aa " << s.Antialiased << " at " << at.X << ","
+                                          << at.Y);
+        // A speckled background, so that blends over it show.
+        Bitmap got(200, 70, 0x3060A0);
+        for (int i = 0; i < 200; i += 3) got.SetPixel(i, i % 70, 0xF0F0F0);
+        Bitmap want = got;
         Canvas c(got);
         c.Font = Arial13(s.Bold, s.Antialiased, 0x20E010);
         c.Font.Size = s.Size;
