@@ -15,7 +15,7 @@ namespace {
 constexpr TColor kFull[7] = {0xFFFFFF, 0xFF00FF, 0x00FFFF, 0xFFFF00, 0x0000FF, 0x00FF00, 0xFF0000};
 
 TEST(SquarePattern, HundredPixelCheckerboardWithColouredTopLeftSquare) {
-  for (const SizedVariant& r : SizesAndVariants(0, {901, 601})) {
+  for (const SizedVariant& r : SizesAndVariants(0, {647, 479})) {
     Bitmap screen = RenderTest(12, r.Variant, r.Size.W, r.Size.H);
     const TColor C = kFull[r.Variant];
     EXPECT_TRUE(EveryPixelIs(screen, [&](int x, int y) {
@@ -33,7 +33,7 @@ TEST(SquarePattern, LastColumnOfSquaresIsCutAtTheEdge) {
 }
 
 TEST(DotGrid, DotsEvery32PixelsInsideAOnePixelFrame) {
-  for (const SizedVariant& r : SizesAndVariants(0, {901, 601})) {
+  for (const SizedVariant& r : SizesAndVariants(0, {647, 479})) {
     const int W = r.Size.W, H = r.Size.H;
     const TColor C = kFull[r.Variant];
     Bitmap screen = RenderTest(14, r.Variant, W, H);
@@ -123,10 +123,10 @@ TEST(ColoredCircle, CircleIsMirrorSymmetricAboveAndBelowTheInnerSquare) {
 }
 
 TEST(LineGrid, SeventeenLinesEachWayWithTheLastOnTheEdges) {
-  for (const SizedVariant& r : SizesAndVariants(0, {901, 601})) {
+  for (const SizedVariant& r : SizesAndVariants(0, {647, 479})) {
     const int W = r.Size.W, H = r.Size.H;
     const TColor C = kFull[r.Variant];
-    std::vector<bool> column = PartStarts(16, W), row = PartStarts(16, H);
+    std::vector<char> column = PartStarts(16, W), row = PartStarts(16, H);
     column[W - 1] = row[H - 1] = true;
     Bitmap screen = RenderTest(21, r.Variant, W, H);
     EXPECT_TRUE(EveryPixelIs(screen, [&](int x, int y) {

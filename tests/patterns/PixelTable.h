@@ -58,9 +58,9 @@ inline std::vector<int> Parts(int n, int size) {
   return part;
 }
 
-// For each position 0 .. size-1, whether it is the first of its part.
-inline std::vector<bool> PartStarts(int n, int size) {
-  std::vector<bool> start(size);
+// For each position 0 .. size-1, whether it is the first of its part (1) or not (0).
+inline std::vector<char> PartStarts(int n, int size) {
+  std::vector<char> start(size);
   for (int k = 0; k < n; ++k) start[k * size / n] = true;
   return start;
 }

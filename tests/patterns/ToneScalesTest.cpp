@@ -23,7 +23,7 @@ constexpr ScaleColours kScale[7] = {
 };
 
 TEST(LevelScale, SixteenBandsThenFrameRemnantRightOfThem) {
-  for (const SizedVariant& r : SizesAndVariants(3, {1366, 768})) {
+  for (const SizedVariant& r : SizesAndVariants(3, {647, 479})) {
     const int W = r.Size.W, H = r.Size.H, S = W / 16;
     const ScaleColours c = kScale[r.Variant];
     Bitmap screen = RenderTest(13, r.Variant, W, H);
@@ -47,7 +47,7 @@ TEST(LevelScale, BandEdgesOn1366And1920) {
 }
 
 TEST(GradientLines, OneLinePerLevelFromFullDownToOne) {
-  for (const SizedVariant& r : SizesAndVariants(3, {1366, 768})) {
+  for (const SizedVariant& r : SizesAndVariants(3, {647, 479})) {
     const int D = r.Size.W / 256;
     Bitmap screen = RenderTest(19, r.Variant, r.Size.W, r.Size.H);
     EXPECT_TRUE(EveryPixelIs(screen, [&](int x, int) {
@@ -66,10 +66,10 @@ TEST(GradientLines, LinePositionsOnFullHd) {
 }
 
 TEST(LevelGrid, EveryLevelInItsCellBehindBlackGridLines) {
-  for (const SizedVariant& r : SizesAndVariants(3, {1366, 768})) {
+  for (const SizedVariant& r : SizesAndVariants(3, {647, 479})) {
     const int W = r.Size.W, H = r.Size.H;
     const std::vector<int> column = Parts(16, W), row = Parts(16, H);
-    const std::vector<bool> left = PartStarts(16, W), top = PartStarts(16, H);
+    const std::vector<char> left = PartStarts(16, W), top = PartStarts(16, H);
     Bitmap screen = RenderTest(20, r.Variant, W, H);
     EXPECT_TRUE(EveryPixelIs(screen, [&](int x, int y) {
       if (left[x] || top[y]) return clBlack;
