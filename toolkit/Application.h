@@ -1,6 +1,6 @@
 // The program's window and main loop: one borderless full-screen window on the primary
-// display at native pixels, forms presented on vertical sync, input turned into control
-// events, timers run between events, all on one thread.
+// display at native pixels, forms presented on vertical sync where a GPU renders them,
+// input turned into control events, timers run between events, all on one thread.
 #pragma once
 #include <cstdint>
 #include <exception>
