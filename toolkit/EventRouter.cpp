@@ -61,9 +61,11 @@ void EventRouter::SetHover(Control* c) {
 void EventRouter::MouseMove(int x, int y, MouseEvent e) {
   lastX_ = x, lastY_ = y;
   pointerInside_ = true;
-  SetHover(Target(x, y));
+  Ref under = MakeRef(Target(x, y));
+  SetHover(under.Get());
+  // Enter and leave handlers may have destroyed the control under the pointer.
   Control* to = Captured();
-  if (!to) to = Target(x, y);
+  if (!to) to = under.Get();
   if (to) to->MouseMove(Localise(*to, x, y, e));
 }
 
