@@ -82,10 +82,8 @@ std::string MonitorId(const EdidBuffer& edid) {
 
 std::string ImageSize(const EdidBuffer& edid) {
   int h = edid[21], v = edid[22];
-  // lrint rounds halves to the even neighbour in the default rounding mode.
-  long diagonal = std::lrint(std::sqrt(double(h * h + v * v)) / 2.54);
-  return std::to_string(h) + " cm x " + std::to_string(v) + " cm (" + std::to_string(diagonal) +
-         "\")";
+  return std::to_string(h) + " cm x " + std::to_string(v) + " cm (" +
+         std::to_string(DiagonalInches(h, v)) + "\")";
 }
 
 std::string PowerManagement(const EdidBuffer& edid) {
@@ -109,6 +107,11 @@ std::string IntToHexText(long long value) {
   std::string text;
   for (; value > 0; value /= 16) text.insert(text.begin(), kDigits[value % 16]);
   return text;
+}
+
+long DiagonalInches(int h, int v) {
+  // lrint rounds halves to the even neighbour in the default rounding mode.
+  return std::lrint(std::sqrt(double(h) * h + double(v) * v) / 2.54);
 }
 
 int MonthOfWeek(int year, int weeks) {

@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 #include "monitorinfo/TextCodec.h"
 
@@ -114,8 +113,14 @@ std::optional<std::vector<std::uint8_t>> ReadEdidFile(const std::filesystem::pat
     error = "cannot read " + path.string() + ": " + std::strerror(errno);
     return std::nullopt;
   }
-  std::vector<std::uint8_t> content((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
+  // A bound, so that a device file such as /dev/zero cannot make us read forever.
+  std::vector<std::uint8_t> content(kMaxEdidFileSize + 1);
+  in.read(reinterpret_cast<char*>(content.data()), std::streamsize(content.size()));
+  content.resize(std::size_t(in.gcount()));
+  if (content.size() > kMaxEdidFileSize) {
+    error = path.string() + " is larger than 1 MiB";
+    return std::nullopt;
+  }
   std::optional<std::vector<std::uint8_t>> bytes = ParseEdidContent(content, error);
   if (!bytes) error = path.string() + " " + error;
   return bytes;

@@ -23,6 +23,9 @@ std::vector<std::uint8_t> HexBlockBytes(std::string_view text);
 std::optional<std::vector<std::uint8_t>> ParseEdidContent(std::span<const std::uint8_t> content,
                                                           std::string& error);
 
+// Larger files are refused: an EDID and any text around it are far smaller.
+constexpr std::size_t kMaxEdidFileSize = 1 << 20;
+
 // Reads and parses a file; `error` names the file and says what is wrong.
 std::optional<std::vector<std::uint8_t>> ReadEdidFile(const std::filesystem::path& path,
                                                       std::string& error);

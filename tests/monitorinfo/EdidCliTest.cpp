@@ -106,6 +106,8 @@ TEST_F(EdidCli, GammaUsesTheLocalesDecimalSeparator) {
   fs::path file = Write("raw.bin", std::string(block.begin(), block.end()));
   CliRun run = Cli("edid " + file.string());
   EXPECT_NE(run.out.find("\nGamma value: 2.20\n"), std::string::npos) << run.out;
+  // Only the output counts here: glibc never frees the path list it makes of LOCPATH, which
+  // a leak checker reports on standard error and in the status.
   run = Cli("edid " + file.string(), "LOCPATH=" + comma.Path() + " LC_ALL=" + comma.Name());
   EXPECT_NE(run.out.find("\nGamma value: 2,20\n"), std::string::npos) << run.out;
 }

@@ -227,20 +227,15 @@ TEST(DecodeEdidRows, BytesPastTheBaseBlockAreIgnored) {
   EXPECT_EQ(DecodeEdidRows(buffer, "."), base);
 }
 
-// Every size pair: the diagonal in inches rounds to the nearest whole number. The reference
-// compares squares in integers: n is right when 254(n - 1/2) <= 100 d < 254(n + 1/2).
-TEST(DecodeEdidRows, DiagonalForEverySize) {
-  EdidBuffer buffer{};
+// Every size pair rounds to the nearest whole inch. The reference compares squares in
+// integers: n is right when 254(n - 1/2) <= 100 d < 254(n + 1/2).
+TEST(DiagonalInches, EverySizePair) {
   for (int h = 0; h < 256; ++h)
     for (int v = 0; v < 256; ++v) {
       long long squared = 10000LL * (h * h + v * v);
-      long long n = 0;
+      long n = 0;
       while ((127LL * (2 * n + 1)) * (127LL * (2 * n + 1)) <= squared) ++n;
-      buffer[21] = std::uint8_t(h);
-      buffer[22] = std::uint8_t(v);
-      std::string expected = std::to_string(h) + " cm x " + std::to_string(v) + " cm (" +
-                             std::to_string(n) + "\")";
-      ASSERT_EQ(DecodeEdidRows(buffer, ".")[7].Value, expected);
+      ASSERT_EQ(DiagonalInches(h, v), n) << h << " x " << v;
     }
 }
 

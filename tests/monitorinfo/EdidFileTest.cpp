@@ -89,6 +89,14 @@ TEST(ReadEdidFile, Errors) {
   EXPECT_EQ(error, "cannot read " + dir.string() + ": it is a directory");
   EXPECT_FALSE(ReadEdidFile(dir / "empty.bin", error));
   EXPECT_EQ(error, (dir / "empty.bin").string() + " is empty");
+  EXPECT_FALSE(ReadEdidFile("/dev/zero", error));
+  EXPECT_EQ(error, "/dev/zero is larger than 1 MiB");
+  std::string big(kMaxEdidFileSize, ' ');
+  big.replace(0, 6, "00 ff\n");
+  std::ofstream(dir / "big.txt") << big;
+  EXPECT_EQ(ReadEdidFile(dir / "big.txt", error), (std::vector<std::uint8_t>{0x00, 0xFF}));
+  std::ofstream(dir / "big.txt", std::ios::app) << ' ';
+  EXPECT_FALSE(ReadEdidFile(dir / "big.txt", error));
   fs::remove_all(dir);
 }
 

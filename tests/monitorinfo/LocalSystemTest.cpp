@@ -8,7 +8,6 @@
 
 #include "monitorinfo/ComputerName.h"
 #include "monitorinfo/DecimalSeparator.h"
-#include "tests/monitorinfo/CommaLocale.h"
 
 namespace pb {
 namespace {
@@ -45,15 +44,6 @@ TEST(UserDecimalSeparator, FollowsTheEnvironmentAndFallsBackToAPoint) {
     setenv("LC_ALL", locale, 1);
     EXPECT_EQ(UserDecimalSeparator(), ".") << locale;
   }
-}
-
-TEST(UserDecimalSeparator, CommaFromTheLocale) {
-  test::CommaLocale comma;
-  if (!comma.Usable()) GTEST_SKIP() << "localedef or its locale sources are not installed";
-  SavedVariable restoreAll("LC_ALL"), restorePath("LOCPATH");
-  setenv("LOCPATH", comma.Path().c_str(), 1);
-  setenv("LC_ALL", comma.Name(), 1);
-  EXPECT_EQ(UserDecimalSeparator(), ",");
 }
 
 }  // namespace
