@@ -19,40 +19,50 @@ std::pair<int64_t, int64_t> SpanExcludingEnd(int64_t a, int64_t b) {
   return a < b ? std::pair{a, b} : std::pair{b + 1, a + 1};
 }
 
-int64_t FloorDiv(__int128 num, int64_t den) {
-  __int128 q = num / den;
-  return int64_t((num % den != 0 && (num < 0) != (den < 0)) ? q - 1 : q);
-}
+// The minor coordinate of a sloped line, offset from its start, at successive major steps:
+// floor((k * step + D) / 2D) for k = first, first + 1, ..., where step / 2D is the slope. That is
+// the exact position rounded half up. Kept as a quotient and a remainder in [0, 2D).
+class MinorStepper {
+ public:
+  MinorStepper(int64_t first, int64_t step, int64_t twoD) : step_(step), twoD_(twoD) {
+    const __int128 num = __int128(first) * step + twoD / 2;
+    __int128 q = num / twoD;
+    if (num % twoD < 0) --q;
+    quotient_ = int64_t(q);
+    remainder_ = int64_t(num - q * twoD);
+  }
+  int64_t Offset() const { return quotient_; }
+  void Advance() {  // |step| <= 2D, so one correction is enough
+    remainder_ += step_;
+    if (remainder_ >= twoD_) {
+      remainder_ -= twoD_;
+      ++quotient_;
+    } else if (remainder_ < 0) {
+      remainder_ += twoD_;
+      --quotient_;
+    }
+  }
 
-// A sloped line steps one pixel along its major axis at a time; on each step the minor
-// coordinate is the exact line position rounded half up, so the same pixels are set whichever
-// end the line is drawn from. The pen widens each pixel across the major axis.
+ private:
+  int64_t step_, twoD_, quotient_ = 0, remainder_ = 0;
+};
+
+// A sloped line steps one pixel along its major axis at a time; the minor coordinate is the
+// exact line position rounded half up, so the same pixels are set whichever end the line is
+// drawn from. The pen widens each pixel across the major axis.
 void DrawSlopedLine(Bitmap& bitmap, Point from, Point to, const TPen& pen) {
   const bool xMajor = std::abs(int64_t(to.X) - from.X) >= std::abs(int64_t(to.Y) - from.Y);
   const int64_t m1 = xMajor ? from.X : from.Y, m2 = xMajor ? to.X : to.Y;
   const int64_t n1 = xMajor ? from.Y : from.X, n2 = xMajor ? to.Y : to.X;
-  const int64_t majorSize = xMajor ? bitmap.Width() : bitmap.Height();
   auto [lo, hi] = SpanExcludingEnd(m1, m2);
   lo = std::max<int64_t>(lo, 0);
-  hi = std::min(hi, majorSize);
-  if (lo >= hi) return;
-  const int64_t twoD = 2 * std::abs(m2 - m1), step = 2 * (m2 > m1 ? n2 - n1 : n1 - n2);
-  // minor(m) = n1 + floor(((m - m1) * step + D) / 2D), kept as a quotient and a remainder.
-  const __int128 num = __int128(lo - m1) * step + twoD / 2;
-  int64_t q = FloorDiv(num, twoD), rem = int64_t(num - __int128(q) * twoD);
+  hi = std::min<int64_t>(hi, xMajor ? bitmap.Width() : bitmap.Height());
+  MinorStepper minor(lo - m1, 2 * (m2 > m1 ? n2 - n1 : n1 - n2), 2 * std::abs(m2 - m1));
   const auto spread = raster::SpreadOf(pen);
-  for (int64_t m = lo; m < hi; ++m) {
-    const int64_t n = n1 + q - spread.Before;
+  for (int64_t m = lo; m < hi; ++m, minor.Advance()) {
+    const int64_t n = n1 + minor.Offset() - spread.Before;
     raster::FillPen(bitmap, xMajor ? Box{m, n, m + 1, n + spread.Width} : Box{n, m, n + spread.Width, m + 1},
                     pen);
-    rem += step;
-    if (rem >= twoD) {
-      rem -= twoD;
-      ++q;
-    } else if (rem < 0) {
-      rem += twoD;
-      --q;
-    }
   }
 }
 
