@@ -119,12 +119,14 @@ TEST(CanvasStretchDraw, ClippingKeepsThePixelsInside) {
   const Rect cases[] = {{-5, -3, 6, 9}, {4, -7, 15, 4}, {-20, 1, 9, 5}, {3, 3, 40, 30}};
   const Bitmap src = Source(4, 3);
   constexpr int kMargin = 40;
-  for (const Rect& r : cases) {
-    Sheet small(10, 8, kOld), big(10 + 2 * kMargin, 8 + 2 * kMargin, kOld);
-    small.C.StretchDraw(r, src);
-    big.C.StretchDraw({r.Left + kMargin, r.Top + kMargin, r.Right + kMargin, r.Bottom + kMargin}, src);
-    EXPECT_EQ(small.Pixels, Crop(big.Pixels, kMargin, kMargin, 10, 8)) << r.Left << "," << r.Top;
-  }
+  for (ScaleFilter filter : {ScaleFilter::Nearest, ScaleFilter::Good})
+    for (const Rect& r : cases) {
+      Sheet small(10, 8, kOld), big(10 + 2 * kMargin, 8 + 2 * kMargin, kOld);
+      small.C.StretchDraw(r, src, filter);
+      big.C.StretchDraw({r.Left + kMargin, r.Top + kMargin, r.Right + kMargin, r.Bottom + kMargin}, src, filter);
+      EXPECT_EQ(small.Pixels, Crop(big.Pixels, kMargin, kMargin, 10, 8))
+          << r.Left << "," << r.Top << (filter == ScaleFilter::Good ? " good" : " nearest");
+    }
 }
 
 TEST(CanvasStretchDraw, SourceRectangleOutsideTheSourceLeavesThoseCellsAlone) {
