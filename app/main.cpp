@@ -1,4 +1,5 @@
 // Program entry: the window, the main window's start-up, the information bar, the main loop.
+#include <exception>
 #include <string>
 
 #include "app/Form1.h"
@@ -25,7 +26,12 @@ int main() {
   TForm2 bar(app.Timers(), state);
   TForm1 form1(app.Timers(), state, bar, desktop);
   form1.SetTrace(trace.get());
-  if (!form1.FormCreate(app.Facts(), app.ScreenWidth(), app.ScreenHeight())) return 0;
+  try {
+    if (!form1.FormCreate(app.Facts(), app.ScreenWidth(), app.ScreenHeight())) return 0;
+  } catch (const std::exception& e) {
+    // A later step failed: say so and run on with what start-up prepared.
+    desktop.ErrorBox(e.what());
+  }
   bar.FormCreate(state.ScreenWidth);
   app.AddForm(form1);
   app.AddForm(bar);
