@@ -27,13 +27,9 @@ bool TForm1::FormCreate(const DisplayFacts& facts, int screenWidth, int screenHe
   s_.CurrentVariant = 0;
   s_.ScreenWidth = screenWidth;
   s_.ScreenHeight = screenHeight;
-  SetBounds(0, 0, screenWidth, screenHeight);
-  fond.SetBounds(0, 0, screenWidth, screenHeight);
-  fond.EditPicture().Resize(screenWidth, screenHeight, 0x00808080);
   LayOut();
   if (!CheckEnvironment(facts)) return false;
-  std::string error = LoadSettings(s_);
-  std::string message = SaveFailureMessage(s_, error);
+  std::string message = SaveFailureMessage(s_, LoadSettings(s_));
   if (!message.empty()) desktop_.ErrorBox(message);
   s_.WorkBitmap.Resize(800, 600);
   ShowToggles();
@@ -45,6 +41,9 @@ bool TForm1::FormCreate(const DisplayFacts& facts, int screenWidth, int screenHe
 }
 
 void TForm1::LayOut() {
+  SetBounds(0, 0, s_.ScreenWidth, s_.ScreenHeight);
+  fond.SetBounds(0, 0, s_.ScreenWidth, s_.ScreenHeight);
+  fond.EditPicture().Resize(s_.ScreenWidth, s_.ScreenHeight, 0x00808080);
   int left = (s_.ScreenWidth - kPageWidth) / 2, top = (s_.ScreenHeight - 600) / 2 + 60;
   for (int p = 0; p < 6; ++p) Page(p).SetPosition(left, top);
   Panel6.SetPosition((s_.ScreenWidth - Panel6.Width()) / 2, top - 60);

@@ -2,6 +2,7 @@
 # Times the real program under Xvfb from its trace log (PIXBROOK_TRACE=1): process start to the
 # first gallery frame, key press to frame handed to the presenter for every test, and peak RSS.
 #   tools/trace-bench.sh [PIXBROOK] [SIZE...]     defaults: build/pixbrook 1920x1080 3840x2160
+# TRACE_BENCH_DETAIL=1 also lists the ten slowest tests.
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 program=${1:-$here/build/pixbrook}
@@ -90,6 +91,10 @@ comp = statistics.median(field(l, "composed") - field(l, "drawn") for l in resul
 hand = statistics.median(field(l, "handed") - field(l, "composed") for l in results)
 print(f"{'':<10} medians: input to drawn {draw:.1f} ms, drawn to composed {comp:.1f} ms, composed to handed {hand:.1f} ms"
       f" ({len(latency)} tests)")
+if os.environ.get("TRACE_BENCH_DETAIL"):
+    slowest = sorted(((field(l, "handed") - field(l, "input"), field(l, "drawn") - field(l, "input"), l[2])
+                      for l in results), reverse=True)[:10]
+    print(f"{'':<10} slowest: " + ", ".join(f"{t} {total} ms (drawn {d})" for total, d, t in slowest))
 PY
   kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null || true
   xvfb=""
