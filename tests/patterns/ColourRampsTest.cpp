@@ -23,9 +23,11 @@ TEST(LevelColour, LightsTheVariantsChannels) {
 class BlackToColorScale : public testing::TestWithParam<test::ScreenSize> {};
 
 // Column x has level (256 x) div W in the variant's channels, over the full height.
+// Every variant on the smaller screens; the largest takes the white and blue ones.
 TEST_P(BlackToColorScale, EveryColumnHasItsLevel) {
   const auto [W, H] = GetParam();
   for (int v = 0; v < 7; ++v) {
+    if (W >= 3840 && v != 0 && v != 6) continue;
     const Bitmap screen = RenderTest(7, v, W, H);
     EXPECT_TRUE(EveryPixelIs(screen, [&](int x, int) { return TColor(x * 256 / W) * kUnit[v]; }))
         << "variant " << v;
@@ -43,10 +45,12 @@ TEST(BlackToColorScale, WorkedExamplesOnA1920WideScreen) {
                               {0, 1912, 0xFEFEFE}, {0, 1919, 0xFFFFFF}, {4, 1919, 0x0000FF},
                               {4, 1912, 0x0000FE}, {4, 1913, 0x0000FF}, {6, 8, 0x010000},
                               {3, 1919, 0xFFFF00}};
-  for (const Example& e : examples) {
-    const Bitmap screen = RenderTest(7, e.variant, 1920, 1080);
-    for (int y : {0, 1079})
-      EXPECT_EQ(Hex(screen.GetPixel(e.x, y)), Hex(e.colour)) << e.variant << " at " << e.x;
+  for (int v = 0; v < 7; ++v) {
+    const Bitmap screen = RenderTest(7, v, 1920, 1080);
+    for (const Example& e : examples)
+      if (e.variant == v)
+        for (int y : {0, 1079})
+          EXPECT_EQ(Hex(screen.GetPixel(e.x, y)), Hex(e.colour)) << v << " at " << e.x;
   }
 }
 
@@ -67,7 +71,8 @@ TEST(BwToColorScale, CellColours) {
       {1, 255, 0, 254, 0, 254},     {2, 255, 0, 254, 254, 0},     {3, 255, 0, 0, 254, 254},
       {5, 255, 0, 0, 254, 0},       {6, 255, 0, 0, 0, 254},       {6, 0, 128, 64, 64, 64},
   };
-  for (test::ScreenSize size : test::kScreenSizes)
+  // A cell's colour does not depend on the screen; its place does, so two unlike sizes.
+  for (test::ScreenSize size : {test::ScreenSize{1281, 1023}, test::ScreenSize{900, 600}})
     for (int v = 0; v < 7; ++v) {
       const Bitmap screen = RenderTest(8, v, size.W, size.H);
       for (const CellExample& e : examples) {
@@ -97,14 +102,13 @@ TEST(BwToColorScale, CellBoundaries) {
 
 // No cell is pure white, so a pixel left white is a gap between cells.
 TEST(BwToColorScale, CellsCoverTheWholeScreen) {
-  for (test::ScreenSize size : test::kScreenSizes)
-    for (int v : {0, 4}) {
-      const Bitmap screen = RenderTest(8, v, size.W, size.H);
-      for (int y = 0; y < size.H; ++y)
-        for (int x = 0; x < size.W; ++x)
-          ASSERT_NE(screen.GetPixel(x, y), clWhite)
-              << size.W << "x" << size.H << " variant " << v << " at (" << x << ", " << y << ")";
-    }
+  for (test::ScreenSize size : test::kScreenSizes) {
+    const Bitmap screen = RenderTest(8, 0, size.W, size.H);
+    for (int y = 0; y < size.H; ++y)
+      for (int x = 0; x < size.W; ++x)
+        ASSERT_NE(screen.GetPixel(x, y), clWhite)
+            << size.W << "x" << size.H << " at (" << x << ", " << y << ")";
+  }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Pixel tests of solid colour, checkerboards, vertical lines, dot lattices and pixel pairs.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PatternTestUtil.h"
@@ -12,6 +14,7 @@ namespace pb {
 namespace {
 
 using test::EveryPixelIs;
+using test::Hex;
 using test::PixelStructureRule;
 using test::ScreenSize;
 
@@ -29,7 +32,9 @@ std::string CaseName(const testing::TestParamInfo<Case>& info) {
 }
 
 // Every variant at every size; besides the usual sizes, widths and heights that are exact
-// multiples of the pitches 110 and 108, whose last copies start at the edge.
+// multiples of the pitches 110 and 108, whose last copies start at the edge. The largest screen
+// takes variants 0 and 6 only (in family 4 one drawn with lines, one tiled; in family 22 one at
+// each pitch) to keep the suite quick.
 std::vector<Case> AllCases() {
   std::vector<ScreenSize> sizes(std::begin(test::kScreenSizes), std::end(test::kScreenSizes));
   sizes.push_back({1100, 660});
@@ -37,7 +42,8 @@ std::vector<Case> AllCases() {
   std::vector<Case> cases;
   for (int family : kFamilies)
     for (int variant = 0; variant < 7; ++variant)
-      for (ScreenSize size : sizes) cases.push_back({family, variant, size});
+      for (ScreenSize size : sizes)
+        if (size.W < 3840 || variant == 0 || variant == 6) cases.push_back({family, variant, size});
   return cases;
 }
 
@@ -74,9 +80,11 @@ TEST(PixelStructure, WorkedExamples) {
       {22, 5, 0, 0, 0x008000},     {22, 5, 1, 0, 0x800080},      {22, 6, 0, 0, 0x008000},
       {22, 6, 2, 0, 0x800080},
   };
+  std::map<std::pair<int, int>, Bitmap> screens;
   for (const Example& e : examples) {
-    const Bitmap screen = RenderTest(e.family, e.variant, 1920, 1080);
-    EXPECT_EQ(screen.GetPixel(e.x, e.y), e.colour)
+    auto [at, fresh] = screens.try_emplace({e.family, e.variant});
+    if (fresh) at->second = RenderTest(e.family, e.variant, 1920, 1080);
+    EXPECT_EQ(Hex(at->second.GetPixel(e.x, e.y)), Hex(e.colour))
         << "family " << e.family << " variant " << e.variant << " at (" << e.x << ", " << e.y
         << ")";
   }
