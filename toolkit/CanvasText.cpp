@@ -55,20 +55,21 @@ struct Ink {
 // With onCell the row is known to hold the cell colour there, and is not read.
 void DrawGlyphRow(std::uint32_t* row, int width, const GlyphImage& g, int gy, int left,
                   const Ink& ink, bool onCell) {
-  for (std::uint32_t k = g.RowSpans[gy]; k < g.RowSpans[gy + 1]; ++k) {
-    const GlyphSpan& s = g.Spans[k];
-    const int from = std::max(s.X, -left), to = std::min(s.X + s.Length, width - left);
+  for (std::uint32_t k = g.Rows[gy].Begin; k < g.Rows[gy].End; ++k) {
+    const GlyphSpan s = g.Spans[k];
+    const int from = std::max<int>(s.X, -left), to = std::min<int>(s.X + s.Length, width - left);
     if (from >= to) continue;
+    std::uint32_t* out = row + (left + from);
+    const int n = to - from;
     if (s.AlphaIndex < 0) {
-      std::fill(row + (left + from), row + (left + to), ink.Pixel);
+      std::fill(out, out + n, ink.Pixel);
       continue;
     }
-    const std::uint8_t* alpha = g.Alphas.data() + s.AlphaIndex;
+    const std::uint8_t* alpha = g.Alphas.data() + s.AlphaIndex + (from - s.X);
     if (onCell)
-      for (int gx = from; gx < to; ++gx) row[left + gx] = ink.OverCell[alpha[gx - s.X]];
+      for (int i = 0; i < n; ++i) out[i] = ink.OverCell[alpha[i]];
     else
-      for (int gx = from; gx < to; ++gx)
-        row[left + gx] = ink.Blend(row[left + gx], alpha[gx - s.X]);
+      for (int i = 0; i < n; ++i) out[i] = ink.Blend(out[i], alpha[i]);
   }
 }
 

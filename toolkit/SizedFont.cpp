@@ -8,6 +8,7 @@
 #include FT_SYNTHESIS_H
 #include FT_TRUETYPE_TABLES_H
 
+#include <algorithm>
 #include <cmath>
 
 namespace pb {
@@ -25,29 +26,52 @@ std::uint8_t CoverageAt(const FT_Bitmap& src, int x, int y) {
   return row[x];
 }
 
-// Splits each row into runs of full coverage and runs of partial coverage, skipping zeros.
+// Appends row y's runs of full and of partial coverage, skipping zeros.
+void AppendRowSpans(const FT_Bitmap& src, int y, GlyphImage& g) {
+  for (int x = 0; x < g.Width;) {
+    const std::uint8_t a = CoverageAt(src, x, y);
+    if (a == 0) {
+      ++x;
+      continue;
+    }
+    const bool solid = a == 255;
+    GlyphSpan span{std::int16_t(x), 0, solid ? -1 : std::int32_t(g.Alphas.size())};
+    for (; x < g.Width; ++x) {
+      const std::uint8_t c = CoverageAt(src, x, y);
+      if (c == 0 || (c == 255) != solid) break;
+      if (!solid) g.Alphas.push_back(c);
+    }
+    span.Length = std::int16_t(x - span.X);
+    g.Spans.push_back(span);
+  }
+}
+
+bool SameRow(const GlyphImage& g, GlyphImage::SpanRange a, GlyphImage::SpanRange b) {
+  if (a.End - a.Begin != b.End - b.Begin) return false;
+  for (std::uint32_t i = 0; i < a.End - a.Begin; ++i) {
+    const GlyphSpan &p = g.Spans[a.Begin + i], &q = g.Spans[b.Begin + i];
+    if (p.X != q.X || p.Length != q.Length || (p.AlphaIndex < 0) != (q.AlphaIndex < 0)) return false;
+    if (p.AlphaIndex >= 0 && !std::equal(g.Alphas.begin() + p.AlphaIndex,
+                                         g.Alphas.begin() + p.AlphaIndex + p.Length,
+                                         g.Alphas.begin() + q.AlphaIndex))
+      return false;
+  }
+  return true;
+}
+
 void BuildSpans(const FT_Bitmap& src, GlyphImage& g) {
   g.Width = int(src.width);
   g.Height = int(src.rows);
-  g.RowSpans.assign(1, 0);
   for (int y = 0; y < g.Height; ++y) {
-    for (int x = 0; x < g.Width;) {
-      const std::uint8_t a = CoverageAt(src, x, y);
-      if (a == 0) {
-        ++x;
-        continue;
-      }
-      const bool solid = a == 255;
-      GlyphSpan span{x, 0, solid ? -1 : std::int32_t(g.Alphas.size())};
-      for (; x < g.Width; ++x) {
-        const std::uint8_t c = CoverageAt(src, x, y);
-        if (c == 0 || (c == 255) != solid) break;
-        if (!solid) g.Alphas.push_back(c);
-      }
-      span.Length = x - span.X;
-      g.Spans.push_back(span);
+    const std::size_t spans = g.Spans.size(), alphas = g.Alphas.size();
+    AppendRowSpans(src, y, g);
+    GlyphImage::SpanRange row{std::uint32_t(spans), std::uint32_t(g.Spans.size())};
+    if (y > 0 && SameRow(g, g.Rows.back(), row)) {
+      g.Spans.resize(spans);
+      g.Alphas.resize(alphas);
+      row = g.Rows.back();
     }
-    g.RowSpans.push_back(std::uint32_t(g.Spans.size()));
+    g.Rows.push_back(row);
   }
 }
 
@@ -94,27 +118,44 @@ const GlyphImage& SizedFont::Glyph(char32_t codePoint) {
   return glyphs_.emplace(codePoint, std::move(g)).first->second;
 }
 
-GlyphImage SizedFont::Render(char32_t codePoint) {
-  GlyphImage g;
-  if (!size_ || FT_Activate_Size(size_) != 0) return g;
+// Loads and rasterises the glyph into the face's slot; nullptr when that fails.
+FT_GlyphSlotRec_* SizedFont::Rasterise(char32_t codePoint) {
+  if (!size_ || FT_Activate_Size(size_) != 0) return nullptr;
   FT_UInt index = FT_Get_Char_Index(face_, FT_ULong(codePoint));
   FT_Int32 flags = antialiased_ ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_MONO;
-  if (FT_Load_Glyph(face_, index, flags) != 0) return g;
+  if (FT_Load_Glyph(face_, index, flags) != 0) return nullptr;
   FT_GlyphSlot slot = face_->glyph;
   if (syntheticBold_) FT_GlyphSlot_Embolden(slot);
-  g.Advance = int((slot->advance.x + 32) >> 6);
   if (FT_Render_Glyph(slot, antialiased_ ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO) != 0)
-    return g;
+    return nullptr;
+  return slot;
+}
+
+GlyphImage SizedFont::Render(char32_t codePoint) {
+  GlyphImage g;
+  FT_GlyphSlot slot = Rasterise(codePoint);
+  if (!slot) return g;
+  g.Advance = int((slot->advance.x + 32) >> 6);
   g.Left = slot->bitmap_left;
   g.Top = slot->bitmap_top;
   BuildSpans(slot->bitmap, g);
   return g;
 }
 
+std::vector<std::uint8_t> SizedFont::RasterCoverage(char32_t codePoint) {
+  FT_GlyphSlot slot = Rasterise(codePoint);
+  std::vector<std::uint8_t> out;
+  if (!slot) return out;
+  const FT_Bitmap& b = slot->bitmap;
+  for (unsigned y = 0; y < b.rows; ++y)
+    for (unsigned x = 0; x < b.width; ++x) out.push_back(CoverageAt(b, int(x), int(y)));
+  return out;
+}
+
 std::vector<std::uint8_t> GlyphImage::Coverage() const {
   std::vector<std::uint8_t> out(std::size_t(Width) * Height, 0);
   for (int y = 0; y < Height; ++y)
-    for (std::uint32_t k = RowSpans[y]; k < RowSpans[y + 1]; ++k) {
+    for (std::uint32_t k = Rows[y].Begin; k < Rows[y].End; ++k) {
       const GlyphSpan& s = Spans[k];
       for (int i = 0; i < s.Length; ++i)
         out[std::size_t(y) * Width + s.X + i] = s.AlphaIndex < 0 ? 255 : Alphas[s.AlphaIndex + i];

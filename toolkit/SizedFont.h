@@ -7,13 +7,14 @@
 
 struct FT_FaceRec_;
 struct FT_SizeRec_;
+struct FT_GlyphSlotRec_;
 
 namespace pb {
 
 // A run of covered pixels in one row of a glyph: wholly covered, or partly covered with its
 // values at Alphas[AlphaIndex ...].
 struct GlyphSpan {
-  std::int32_t X, Length;
+  std::int16_t X, Length;   // glyphs are at most a few thousand pixels wide
   std::int32_t AlphaIndex;  // -1 for a wholly covered run
 };
 
@@ -25,14 +26,19 @@ struct GlyphImage {
   int Width = 0, Height = 0;
   int Advance = 0;  // whole pixels to the next pen position
   std::vector<GlyphSpan> Spans;
-  std::vector<std::uint32_t> RowSpans;  // spans of row y are [RowSpans[y], RowSpans[y + 1])
+  // Row y's spans are Spans[Rows[y].Begin .. Rows[y].End); a row equal to the one above
+  // shares its spans, which keeps tall stems small.
+  struct SpanRange {
+    std::uint32_t Begin, End;
+  };
+  std::vector<SpanRange> Rows;
   std::vector<std::uint8_t> Alphas;     // coverage of the partly covered pixels
 
   // The whole Width x Height coverage bitmap, rows top first.
   std::vector<std::uint8_t> Coverage() const;
   std::size_t Bytes() const {
     return sizeof(GlyphImage) + Spans.size() * sizeof(GlyphSpan) +
-           RowSpans.size() * sizeof(std::uint32_t) + Alphas.size();
+           Rows.size() * sizeof(SpanRange) + Alphas.size();
   }
 };
 
@@ -55,9 +61,12 @@ class SizedFont {
   // The reference stays valid until DropGlyphs.
   const GlyphImage& Glyph(char32_t codePoint);
   void DropGlyphs();
+  // The rasteriser's coverage for the glyph, uncached: what Glyph(codePoint).Coverage() holds.
+  std::vector<std::uint8_t> RasterCoverage(char32_t codePoint);
 
  private:
   GlyphImage Render(char32_t codePoint);
+  FT_GlyphSlotRec_* Rasterise(char32_t codePoint);
   void SetCellMetrics();
 
   FT_FaceRec_* face_;

@@ -169,5 +169,27 @@ TEST(FontEngine, GlyphsSurviveCacheTrimming) {
   EXPECT_GT(roomy.CacheBytes(), 0u);
 }
 
+// The runs a glyph is stored as give back exactly the rasteriser's coverage, at sizes from small
+// to large, in every mode.
+TEST(FontEngine, GlyphRunsHoldTheRasterisedCoverage) {
+  Warnings warnings;
+  FontEngine engine(Quiet(warnings));
+  for (int size : {8, 13, 37, 90})
+    for (bool bold : {false, true})
+      for (bool aa : {false, true}) {
+        TFont font = FontNamed("Arial", bold);
+        font.Size = size;
+        font.Antialiased = aa;
+        SizedFont* f = engine.Get(font);
+        ASSERT_NE(f, nullptr);
+        for (char32_t c = 0x21; c <= 0x7E; ++c) {
+          const GlyphImage& g = f->Glyph(c);
+          std::vector<std::uint8_t> raster = f->RasterCoverage(c);
+          ASSERT_EQ(raster.size(), std::size_t(g.Width) * g.Height);
+          ASSERT_EQ(g.Coverage(), raster) << "U+" << std::hex << unsigned(c) << " size " << size;
+        }
+      }
+}
+
 }  // namespace
 }  // namespace pb::test
