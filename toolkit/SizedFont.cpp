@@ -50,7 +50,8 @@ bool SameRow(const GlyphImage& g, GlyphImage::SpanRange a, GlyphImage::SpanRange
   if (a.End - a.Begin != b.End - b.Begin) return false;
   for (std::uint32_t i = 0; i < a.End - a.Begin; ++i) {
     const GlyphSpan &p = g.Spans[a.Begin + i], &q = g.Spans[b.Begin + i];
-    if (p.X != q.X || p.Length != q.Length || (p.AlphaIndex < 0) != (q.AlphaIndex < 0)) return false;
+    if (p.X != q.X || p.Length != q.Length || (p.AlphaIndex < 0) != (q.AlphaIndex < 0))
+      return false;
     if (p.AlphaIndex >= 0 && !std::equal(g.Alphas.begin() + p.AlphaIndex,
                                          g.Alphas.begin() + p.AlphaIndex + p.Length,
                                          g.Alphas.begin() + q.AlphaIndex))
