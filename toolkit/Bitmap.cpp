@@ -1,6 +1,9 @@
 // Bitmap storage and pixel access.
 #include "toolkit/Bitmap.h"
 
+#include <pixman.h>
+
+#include <algorithm>
 #include <stdexcept>
 
 namespace pb {
@@ -14,7 +17,12 @@ void Bitmap::Resize(int width, int height, TColor fill) {
   data_.assign(std::size_t(width) * std::size_t(height), ToPixel(fill));
 }
 
-void Bitmap::Fill(TColor colour) { std::fill(data_.begin(), data_.end(), ToPixel(colour)); }
+// pixman's fill runs at memory speed; std::fill is the fallback for sizes pixman refuses.
+void Bitmap::Fill(TColor colour) {
+  if (Empty()) return;
+  if (!pixman_fill(data_.data(), width_, 32, 0, 0, width_, height_, ToPixel(colour)))
+    std::fill(data_.begin(), data_.end(), ToPixel(colour));
+}
 
 TColor Bitmap::GetPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return clBlack;
