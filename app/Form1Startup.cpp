@@ -42,8 +42,9 @@ bool TForm1::FormCreate(const DisplayFacts& facts, int screenWidth, int screenHe
 
 void TForm1::LayOut() {
   SetBounds(0, 0, s_.ScreenWidth, s_.ScreenHeight);
+  // fond stays hidden and without a picture until the first test draws one: a screenful of
+  // pixels made now would only slow the way to the gallery.
   fond.SetBounds(0, 0, s_.ScreenWidth, s_.ScreenHeight);
-  fond.EditPicture().Resize(s_.ScreenWidth, s_.ScreenHeight, 0x00808080);
   int left = (s_.ScreenWidth - kPageWidth) / 2, top = (s_.ScreenHeight - 600) / 2 + 60;
   for (int p = 0; p < 6; ++p) Page(p).SetPosition(left, top);
   Panel6.SetPosition((s_.ScreenWidth - Panel6.Width()) / 2, top - 60);
