@@ -3,11 +3,12 @@
 
 #include "app/Pictures.h"
 #include "app/Trace.h"
+#include "patterns/Patterns.h"
 
 namespace pb {
 
 TForm1::TForm1(TimerQueue& timers, ProgramState& state, TForm2& bar, Desktop& desktop)
-    : bucla(timers), Timer1(timers), ThumbnailMaker(timers), s_(state), bar_(bar), desktop_(desktop), navigator_(state, *this) {
+    : bucla(timers), Timer1(timers), Preparer(timers), s_(state), bar_(bar), desktop_(desktop), navigator_(state, *this) {
   Caption = "Pixbrook";
   SetColor(clBlack);
   fond.Hide();
@@ -28,7 +29,7 @@ TForm1::TForm1(TimerQueue& timers, ProgramState& state, TForm2& bar, Desktop& de
   work.Hide();
   bucla.SetInterval(3000);
   Timer1.SetInterval(kPersistenceTickMs);
-  ThumbnailMaker.SetInterval(5);
+  Preparer.SetInterval(5);
   WireHandlers();
 }
 
@@ -65,7 +66,7 @@ void TForm1::WireHandlers() {
     };
   bucla.OnTimer = [this] { navigator_.buclaTimer(); };
   Timer1.OnTimer = [this] { Timer1Timer(); };
-  ThumbnailMaker.OnTimer = [this] { ThumbnailMakerTimer(); };
+  Preparer.OnTimer = [this] { PreparerTimer(); };
   for (int p = 0; p < 6; ++p) {
     Page(p).OnThumbnailClick = [this](int f, int v) { ThumbnailClick(f, v); };
     Page(p).OnThumbnailMove = [this](int f, int v) { ThumbnailMouseMove(f, v); };
@@ -95,11 +96,43 @@ bool TForm1::AnyPanelVisible() const {
   return false;
 }
 
-void TForm1::ThumbnailMakerTimer() {
+void TForm1::PreparerTimer() {
+  if (PrepareNext()) return;
+  preparedAll_ = true;
+  Preparer.SetEnabled(false);
+  if (trace_) trace_->Note("prepared");
+}
+
+// One piece of the preparation; false when everything is done.
+bool TForm1::PrepareNext() {
+  static constexpr int kTextFamilies[] = {10, 11};
+  if (!fondTouched_) {
+    fondTouched_ = true;
+    DrawHidden(0);
+    return true;
+  }
   for (int p = 0; p < 6; ++p)
-    if (Page(p).MakeNextThumbnail(s_.Titles)) return;
-  ThumbnailMaker.SetEnabled(false);
-  if (trace_) trace_->Note("thumbnails ready");
+    if (Page(p).MakeNextThumbnail(s_.Titles)) return true;
+  if (textsDrawn_ == 2) return false;
+  DrawHidden(kTextFamilies[textsDrawn_++]);
+  return true;
+}
+
+void TForm1::RunPreparation(bool run) {
+  Preparer.SetEnabled(run && PrepareInGallery && !preparedAll_);
+}
+
+// Draws a test on fond's picture while fond is hidden, then empties it again; its memory and
+// the glyphs used stay for the tests to come. Family 0 only touches the memory.
+void TForm1::DrawHidden(int family) {
+  Bitmap& picture = fond.EditPicture();
+  picture.Resize(s_.ScreenWidth, s_.ScreenHeight, clWhite);
+  Canvas canvas(picture);
+  try {
+    if (family) DrawTest(canvas, family, 0);
+  } catch (const NotBuiltError&) {
+  }
+  fond.ClearPicture();
 }
 
 void TForm1::ShowArrow(pb::Arrow arrow, Point topLeft) {

@@ -41,9 +41,12 @@ class TForm1 : public Form, public MainWindow {
   SettingsPanel Panel1{this};
   Timer bucla;   // slide show, 3000 ms
   Timer Timer1;  // persistence animation, 40 ms
-  // Makes the thumbnails of the pages not yet seen, one per tick, after start-up; so page turns
-  // and the first showing of a photograph find their pictures ready.
-  Timer ThumbnailMaker;
+  // After start-up, one piece per tick while the gallery shows: fond's memory (fresh memory is
+  // slow to touch the first time), the thumbnails of the pages not yet seen, and the glyphs of
+  // the font tests; so first showings find what they need ready.
+  Timer Preparer;
+  // Whether the gallery runs the preparation (tests that turn pages themselves switch it off).
+  bool PrepareInGallery = true;
 
   // Start-up: checks the display and the documents folder (a failed check shows its message,
   // ends the program and returns false), loads the settings, fills the panels.
@@ -114,7 +117,11 @@ class TForm1 : public Form, public MainWindow {
   void ShowToggles();
   void StartSlideShow();
   void TraceScreen(const std::string& what);
-  void ThumbnailMakerTimer();
+  void PreparerTimer();
+  bool PrepareNext();
+  // The preparation runs while the gallery shows and pauses during tests.
+  void RunPreparation(bool run);
+  void DrawHidden(int family);
 
   ProgramState& s_;
   TForm2& bar_;
@@ -122,6 +129,9 @@ class TForm1 : public Form, public MainWindow {
   TestNavigator navigator_;
   Trace* trace_ = nullptr;
   SquareLefts lefts_ = kStartLefts;
+  bool fondTouched_ = false;
+  int textsDrawn_ = 0;
+  bool preparedAll_ = false;
 };
 
 }  // namespace pb

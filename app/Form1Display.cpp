@@ -13,6 +13,7 @@ void TForm1::StopAnimation() {
 }
 
 void TForm1::ShowTest() {
+  RunPreparation(false);
   StopAnimation();
   work.Hide();
   desktop_.SetProcessPriority(2);
@@ -71,6 +72,7 @@ void TForm1::ShowGallery() {
   page.MakeThumbnails(s_.Titles);
   page.Show();
   page.BringToFront();
+  RunPreparation(true);
   TraceScreen("gallery " + std::to_string(s_.CurrentPage));
 }
 

@@ -36,7 +36,7 @@ bool TForm1::FormCreate(const DisplayFacts& facts, int screenWidth, int screenHe
   if (On(s_.LoopAllPages)) StartSlideShow();
   FillInformation(facts);
   Page(s_.CurrentPage).MakeThumbnails(s_.Titles);
-  ThumbnailMaker.SetEnabled(true);
+  RunPreparation(true);
   return true;
 }
 

@@ -59,9 +59,9 @@ def key(name):
     subprocess.run(["xdotool", "key", name], check=True)
 
 gallery = wait_for(1, "gallery 0")
-# Let the thumbnails of the other pages be made first, as they are while a user looks around.
+# Let the program prepare the other pages' thumbnails first, as it does while a user looks around.
 end = time.monotonic() + 60
-while time.monotonic() < end and "thumbnails ready" not in open(trace).read():
+while time.monotonic() < end and "prepared" not in open(trace).read():
     time.sleep(0.05)
 time.sleep(0.5)
 # The first thumbnail opens (2, 0); Right then walks every test to (25, 6); 1 shows family 1.

@@ -71,10 +71,20 @@ TEST(Gallery, StartUpMakesPageZeroAndTheRestFollowInTheBackground) {
   ASSERT_TRUE(p.Start());
   EXPECT_TRUE(p.form1.Panel2.HasThumbnails());
   EXPECT_FALSE(p.form1.Panel4.HasThumbnails());
-  p.form1.ThumbnailMaker.SetEnabled(true);
-  p.Wait(10 * 5 * 140);
+  p.form1.PrepareInGallery = true;
+  p.form1.Preparer.SetEnabled(true);
+  p.Wait(200);
+  p.Press(Key::Right);  // a test pauses the preparation
+  EXPECT_FALSE(p.form1.Preparer.Enabled());
+  p.Press(Key::Escape);
+  EXPECT_TRUE(p.form1.Preparer.Enabled());
+  p.Wait(10 * 200);
   for (int page = 0; page < 6; ++page) EXPECT_TRUE(p.form1.Page(page).HasThumbnails()) << page;
-  EXPECT_FALSE(p.form1.ThumbnailMaker.Enabled());
+  EXPECT_FALSE(p.form1.Preparer.Enabled());
+  EXPECT_TRUE(p.form1.fond.Picture().Empty()) << "nothing of the preparation stays on fond";
+  p.Press(Key::Right);
+  p.Press(Key::Escape);
+  EXPECT_FALSE(p.form1.Preparer.Enabled()) << "done once";
 }
 
 TEST(Gallery, PageButtonsTurnWithinZeroToFiveAndAlwaysClick) {

@@ -59,7 +59,8 @@ class HeadlessProgram {
     if (!started) return false;
     bar.FormCreate(state.ScreenWidth);
     // Tests turn pages themselves; making every thumbnail in the background only slows them.
-    form1.ThumbnailMaker.SetEnabled(false);
+    form1.PrepareInGallery = false;
+    form1.Preparer.SetEnabled(false);
     router.AddForm(form1);
     router.AddForm(bar);
     return true;
