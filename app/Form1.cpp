@@ -8,7 +8,8 @@
 namespace pb {
 
 TForm1::TForm1(TimerQueue& timers, ProgramState& state, TForm2& bar, Desktop& desktop)
-    : bucla(timers), Timer1(timers), Preparer(timers), s_(state), bar_(bar), desktop_(desktop), navigator_(state, *this) {
+    : bucla(timers), Timer1(timers), Preparer(timers), s_(state), bar_(bar), desktop_(desktop),
+      navigator_(state, *this) {
   Caption = "Pixbrook";
   SetColor(clBlack);
   fond.Hide();

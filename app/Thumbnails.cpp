@@ -40,7 +40,8 @@ Bitmap MakeThumbnail(int family, int variant, const std::string& title) {
                           {0, 0, kMiniatureScreen, kMiniatureScreen});
       case ThumbnailKind::Photo:
         return ScaledDown(RenderTest(family, variant, kPhotoWidth, kPhotoHeight),
-                          {(kPhotoWidth - kPhotoHeight) / 2, 0, (kPhotoWidth + kPhotoHeight) / 2, kPhotoHeight});
+                          {(kPhotoWidth - kPhotoHeight) / 2, 0, (kPhotoWidth + kPhotoHeight) / 2,
+                           kPhotoHeight});
     }
     return {};
   } catch (const NotBuiltError&) {
