@@ -50,27 +50,26 @@ struct Ink {
   }
 };
 
-// One row of a glyph whose left column is at left: solid runs take the text colour, partly
-// covered pixels blend it with what is there. Clipped to [0, width).
-// With onCell the row is known to hold the cell colour there, and is not read.
+// One row of a glyph whose left column is at left, clipped to [0, width). On the cell, every
+// value comes from the table (coverage 0 gives the cell colour that is there anyway); elsewhere
+// covered pixels take the text colour, partly covered ones blend it with what is there.
 void DrawGlyphRow(std::uint32_t* row, int width, const GlyphImage& g, int gy, int left,
                   const Ink& ink, bool onCell) {
-  for (std::uint32_t k = g.Rows[gy].Begin; k < g.Rows[gy].End; ++k) {
-    const GlyphSpan s = g.Spans[k];
-    const int from = std::max<int>(s.X, -left), to = std::min<int>(s.X + s.Length, width - left);
-    if (from >= to) continue;
-    std::uint32_t* out = row + (left + from);
-    const int n = to - from;
-    if (s.AlphaIndex < 0) {
-      std::fill(out, out + n, ink.Pixel);
-      continue;
-    }
-    const std::uint8_t* alpha = g.Alphas.data() + s.AlphaIndex + (from - s.X);
-    if (onCell)
-      for (int i = 0; i < n; ++i) out[i] = ink.OverCell[alpha[i]];
-    else
-      for (int i = 0; i < n; ++i) out[i] = ink.Blend(out[i], alpha[i]);
+  const GlyphImage::RowExtent& e = g.Rows[gy];
+  const int from = std::max<int>(e.Begin, -left), to = std::min<int>(e.End, width - left);
+  if (from >= to) return;
+  std::uint32_t* out = row + (left + from);
+  const std::uint8_t* alpha = g.Alphas.data() + e.Offset + (from - e.Begin);
+  const int n = to - from;
+  if (onCell) {
+    for (int i = 0; i < n; ++i) out[i] = ink.OverCell[alpha[i]];
+    return;
   }
+  for (int i = 0; i < n; ++i)
+    if (alpha[i] == 255)
+      out[i] = ink.Pixel;
+    else if (alpha[i] != 0)
+      out[i] = ink.Blend(out[i], alpha[i]);
 }
 
 // A glyph that shows on the canvas, at its bitmap's top-left corner.
@@ -88,6 +87,7 @@ void Canvas::TextOut(int x, int y, const std::string& utf8) {
   const long long baseline = (long long)y + font->Ascent();
   // Glyphs whose pen position is past the right edge cannot show: stop there.
   std::vector<PlacedGlyph> run;
+  run.reserve(utf8.size());
   long long pen = x;
   for (std::size_t i = 0; i < utf8.size() && pen < Width();) {
     const GlyphImage& g = font->Glyph(NextCodePoint(utf8, i));

@@ -26,50 +26,31 @@ std::uint8_t CoverageAt(const FT_Bitmap& src, int x, int y) {
   return row[x];
 }
 
-// Appends row y's runs of full and of partial coverage, skipping zeros.
-void AppendRowSpans(const FT_Bitmap& src, int y, GlyphImage& g) {
-  for (int x = 0; x < g.Width;) {
-    const std::uint8_t a = CoverageAt(src, x, y);
-    if (a == 0) {
-      ++x;
-      continue;
-    }
-    const bool solid = a == 255;
-    GlyphSpan span{std::int16_t(x), 0, solid ? -1 : std::int32_t(g.Alphas.size())};
-    for (; x < g.Width; ++x) {
-      const std::uint8_t c = CoverageAt(src, x, y);
-      if (c == 0 || (c == 255) != solid) break;
-      if (!solid) g.Alphas.push_back(c);
-    }
-    span.Length = std::int16_t(x - span.X);
-    g.Spans.push_back(span);
-  }
+// Appends row y's coverage from its first to its last covered column; an empty row has
+// Begin == End.
+GlyphImage::RowExtent AppendRow(const FT_Bitmap& src, int y, GlyphImage& g) {
+  int begin = 0, end = g.Width;
+  while (begin < end && CoverageAt(src, begin, y) == 0) ++begin;
+  while (end > begin && CoverageAt(src, end - 1, y) == 0) --end;
+  GlyphImage::RowExtent row{std::uint32_t(g.Alphas.size()), std::int16_t(begin), std::int16_t(end)};
+  for (int x = begin; x < end; ++x) g.Alphas.push_back(CoverageAt(src, x, y));
+  return row;
 }
 
-bool SameRow(const GlyphImage& g, GlyphImage::SpanRange a, GlyphImage::SpanRange b) {
-  if (a.End - a.Begin != b.End - b.Begin) return false;
-  for (std::uint32_t i = 0; i < a.End - a.Begin; ++i) {
-    const GlyphSpan &p = g.Spans[a.Begin + i], &q = g.Spans[b.Begin + i];
-    if (p.X != q.X || p.Length != q.Length || (p.AlphaIndex < 0) != (q.AlphaIndex < 0))
-      return false;
-    if (p.AlphaIndex >= 0 && !std::equal(g.Alphas.begin() + p.AlphaIndex,
-                                         g.Alphas.begin() + p.AlphaIndex + p.Length,
-                                         g.Alphas.begin() + q.AlphaIndex))
-      return false;
-  }
-  return true;
+bool SameRow(const GlyphImage& g, GlyphImage::RowExtent a, GlyphImage::RowExtent b) {
+  return a.Begin == b.Begin && a.End == b.End &&
+         std::equal(g.Alphas.begin() + a.Offset, g.Alphas.begin() + a.Offset + (a.End - a.Begin),
+                    g.Alphas.begin() + b.Offset);
 }
 
-void BuildSpans(const FT_Bitmap& src, GlyphImage& g) {
+void BuildRows(const FT_Bitmap& src, GlyphImage& g) {
   g.Width = int(src.width);
   g.Height = int(src.rows);
   for (int y = 0; y < g.Height; ++y) {
-    const std::size_t spans = g.Spans.size(), alphas = g.Alphas.size();
-    AppendRowSpans(src, y, g);
-    GlyphImage::SpanRange row{std::uint32_t(spans), std::uint32_t(g.Spans.size())};
+    const std::size_t before = g.Alphas.size();
+    GlyphImage::RowExtent row = AppendRow(src, y, g);
     if (y > 0 && SameRow(g, g.Rows.back(), row)) {
-      g.Spans.resize(spans);
-      g.Alphas.resize(alphas);
+      g.Alphas.resize(before);
       row = g.Rows.back();
     }
     g.Rows.push_back(row);
@@ -112,11 +93,16 @@ void SizedFont::SetCellMetrics() {
 }
 
 const GlyphImage& SizedFont::Glyph(char32_t codePoint) {
+  const bool ascii = codePoint < ascii_.size();
+  if (ascii && ascii_[codePoint]) return *ascii_[codePoint];
   auto it = glyphs_.find(codePoint);
-  if (it != glyphs_.end()) return it->second;
-  GlyphImage g = Render(codePoint);
-  cacheBytes_ += g.Bytes();
-  return glyphs_.emplace(codePoint, std::move(g)).first->second;
+  if (it == glyphs_.end()) {
+    GlyphImage g = Render(codePoint);
+    cacheBytes_ += g.Bytes();
+    it = glyphs_.emplace(codePoint, std::move(g)).first;
+  }
+  if (ascii) ascii_[codePoint] = &it->second;
+  return it->second;
 }
 
 // Loads and rasterises the glyph into the face's slot; nullptr when that fails.
@@ -139,7 +125,7 @@ GlyphImage SizedFont::Render(char32_t codePoint) {
   g.Advance = int((slot->advance.x + 32) >> 6);
   g.Left = slot->bitmap_left;
   g.Top = slot->bitmap_top;
-  BuildSpans(slot->bitmap, g);
+  BuildRows(slot->bitmap, g);
   return g;
 }
 
@@ -156,17 +142,16 @@ std::vector<std::uint8_t> SizedFont::RasterCoverage(char32_t codePoint) {
 std::vector<std::uint8_t> GlyphImage::Coverage() const {
   std::vector<std::uint8_t> out(std::size_t(Width) * Height, 0);
   for (int y = 0; y < Height; ++y)
-    for (std::uint32_t k = Rows[y].Begin; k < Rows[y].End; ++k) {
-      const GlyphSpan& s = Spans[k];
-      for (int i = 0; i < s.Length; ++i)
-        out[std::size_t(y) * Width + s.X + i] = s.AlphaIndex < 0 ? 255 : Alphas[s.AlphaIndex + i];
-    }
+    std::copy(Alphas.begin() + Rows[y].Offset,
+              Alphas.begin() + Rows[y].Offset + (Rows[y].End - Rows[y].Begin),
+              out.begin() + std::ptrdiff_t(y) * Width + Rows[y].Begin);
   return out;
 }
 
 void SizedFont::DropGlyphs() {
   for (const auto& [c, g] : glyphs_) cacheBytes_ -= g.Bytes();
   glyphs_.clear();
+  ascii_.fill(nullptr);
 }
 
 }  // namespace pb

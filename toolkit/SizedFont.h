@@ -1,5 +1,6 @@
 // One face at one pixel size and rendering mode, with its cache of rendered glyphs.
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
@@ -11,34 +12,26 @@ struct FT_GlyphSlotRec_;
 
 namespace pb {
 
-// A run of covered pixels in one row of a glyph: wholly covered, or partly covered with its
-// values at Alphas[AlphaIndex ...].
-struct GlyphSpan {
-  std::int16_t X, Length;   // glyphs are at most a few thousand pixels wide
-  std::int32_t AlphaIndex;  // -1 for a wholly covered run
-};
-
-// A rendered glyph as runs of covered pixels per row, so that drawing skips empty pixels and
-// fills wholly covered runs at once. Coverage is 0..255; monochrome glyphs have only 0 and 255.
+// A rendered glyph: coverage 0..255 (monochrome glyphs have only 0 and 255), kept per row from
+// the first to the last covered column, so drawing skips the empty margins.
 struct GlyphImage {
   int Left = 0;  // columns from the pen position to the first bitmap column
   int Top = 0;   // rows from the first bitmap row down to the baseline
   int Width = 0, Height = 0;
   int Advance = 0;  // whole pixels to the next pen position
-  std::vector<GlyphSpan> Spans;
-  // Row y's spans are Spans[Rows[y].Begin .. Rows[y].End); a row equal to the one above
-  // shares its spans, which keeps tall stems small.
-  struct SpanRange {
-    std::uint32_t Begin, End;
+  // Row y covers columns [Begin, End) with coverage Alphas[Offset ...]; a row equal to the one
+  // above shares its values, which keeps tall stems small.
+  struct RowExtent {
+    std::uint32_t Offset;
+    std::int16_t Begin, End;  // glyphs are at most a few thousand pixels wide
   };
-  std::vector<SpanRange> Rows;
-  std::vector<std::uint8_t> Alphas;     // coverage of the partly covered pixels
+  std::vector<RowExtent> Rows;
+  std::vector<std::uint8_t> Alphas;
 
   // The whole Width x Height coverage bitmap, rows top first.
   std::vector<std::uint8_t> Coverage() const;
   std::size_t Bytes() const {
-    return sizeof(GlyphImage) + Spans.size() * sizeof(GlyphSpan) +
-           Rows.size() * sizeof(SpanRange) + Alphas.size();
+    return sizeof(GlyphImage) + Rows.size() * sizeof(RowExtent) + Alphas.size();
   }
 };
 
@@ -76,6 +69,7 @@ class SizedFont {
   int ascent_ = 0, descent_ = 0;
   std::size_t& cacheBytes_;
   std::unordered_map<char32_t, GlyphImage> glyphs_;
+  std::array<const GlyphImage*, 128> ascii_{};  // quick way to the glyphs of ASCII characters
 };
 
 }  // namespace pb

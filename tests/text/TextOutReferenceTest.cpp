@@ -18,19 +18,35 @@ TColor ReferenceBlend(TColor under, TColor ink, int a) {
   return channel(0) | channel(8) | channel(16);
 }
 
-// ASCII text only, which is all the cases below use.
+std::string Utf8(const std::u32string& text) {
+  std::string out;
+  for (char32_t c : text) {
+    if (c < 0x80) {
+      out += char(c);
+    } else if (c < 0x800) {
+      out += char(0xC0 | (c >> 6));
+      out += char(0x80 | (c & 0x3F));
+    } else {
+      out += char(0xE0 | (c >> 12));
+      out += char(0x80 | ((c >> 6) & 0x3F));
+      out += char(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
 void ReferenceTextOut(Bitmap& b, const TFont& font, const TBrush& brush, int x, int y,
-                      const std::string& text) {
+                      const std::u32string& text) {
   SizedFont* f = FontEngine::Shared().Get(font);
   ASSERT_NE(f, nullptr);
   int pen = x;
-  for (char ch : text) pen += f->Glyph(char32_t(ch)).Advance;
+  for (char32_t ch : text) pen += f->Glyph(ch).Advance;
   if (brush.Style != BrushStyle::Clear)
     for (int py = y; py < y + f->Height(); ++py)
       for (int px = x; px < pen; ++px) b.SetPixel(px, py, brush.Color);
   pen = x;
-  for (char ch : text) {
-    const GlyphImage& g = f->Glyph(char32_t(ch));
+  for (char32_t ch : text) {
+    const GlyphImage& g = f->Glyph(ch);
     std::vector<std::uint8_t> cov = g.Coverage();
     for (int gy = 0; gy < g.Height; ++gy)
       for (int gx = 0; gx < g.Width; ++gx) {
@@ -44,7 +60,10 @@ void ReferenceTextOut(Bitmap& b, const TFont& font, const TBrush& brush, int x, 
 }
 
 TEST(TextOut, MatchesThePlainReference) {
-  const char* texts[] = {"ff fj Tj AV LT /j", "W.W|W_W", "Hg(0)@", "1.2", "~{}[]^`"};
+  // Overlapping neighbours, a zero-width accent drawn over the letter before it, and letters
+  // whose accents rise above the cell.
+  const std::u32string texts[] = {U"ff fj Tj AV LT /j", U"W.W|W_W", U"Hg(0)@", U"1.2", U"~{}[]^`",
+                                  U"e\u0301 \u01FA\u00C5\u00C9j"};
   struct Style {
     bool Bold, Antialiased;
     int Size;
@@ -56,9 +75,9 @@ TEST(TextOut, MatchesThePlainReference) {
       {false, true, 9, BrushStyle::Clear},   {true, false, 20, BrushStyle::DiagCross}};
   const Point places[] = {{3, 2}, {-9, -6}, {150, 40}};
   for (const Style& s : styles)
-    for (const char* text : texts)
+    for (const std::u32string& text : texts)
       for (Point at : places) {
-        SCOPED_TRACE(::testing::Message() << text << " size " << s.Size << " bold " << s.Bold
+        SCOPED_TRACE(::testing::Message() << Utf8(text) << " size " << s.Size << " bold " << s.Bold
                                           << " aa " << s.Antialiased << " at " << at.X << ","
                                           << at.Y);
         // A speckled background, so that blends over it show.
@@ -69,7 +88,7 @@ TEST(TextOut, MatchesThePlainReference) {
         c.Font = Arial13(s.Bold, s.Antialiased, 0x20E010);
         c.Font.Size = s.Size;
         c.Brush = {0x102030, s.Brush};
-        c.TextOut(at.X, at.Y, text);
+        c.TextOut(at.X, at.Y, Utf8(text));
         ReferenceTextOut(want, c.Font, c.Brush, at.X, at.Y, text);
         ASSERT_TRUE(EveryPixelIs(got, [&](int x, int y) { return want.GetPixel(x, y); }));
       }
