@@ -79,48 +79,61 @@ struct PlacedGlyph {
   const GlyphImage* Glyph;
 };
 
+// Lays out the glyphs that can show on a canvas width pixels wide; returns the pen position
+// after the last one laid out, which is where the cell ends unless it is cut by the right edge.
+long long PlaceGlyphs(SizedFont& font, int x, int y, const std::string& utf8, int width,
+                      std::vector<PlacedGlyph>& run) {
+  const long long baseline = (long long)y + font.Ascent();
+  run.reserve(utf8.size());
+  long long pen = x;
+  // Glyphs whose pen position is past the right edge cannot show: stop there.
+  for (std::size_t i = 0; i < utf8.size() && pen < width;) {
+    const GlyphImage& g = font.Glyph(NextCodePoint(utf8, i));
+    const long long left = pen + g.Left;
+    if (left < width && left + g.Width > 0 && g.Height > 0)
+      run.push_back({int(left), baseline - g.Top, &g});
+    pen += g.Advance;
+  }
+  return pen;
+}
+
+// Draws the glyphs in order. One inside the cell that overlaps no glyph before it lies on plain
+// cell colour, so with a table its blends come from there without reading the canvas.
+void DrawGlyphs(Bitmap& b, const std::vector<PlacedGlyph>& run, long long cellLeft,
+                long long cellTop, long long cellRight, long long cellBottom, const Ink& ink) {
+  long long inkedRight = LLONG_MIN;
+  for (const PlacedGlyph& p : run) {
+    const GlyphImage& g = *p.Glyph;
+    const bool onCell = ink.OverCell && p.Left >= inkedRight && p.Left >= cellLeft &&
+                        p.Left + g.Width <= cellRight && p.Top >= cellTop &&
+                        p.Top + g.Height <= cellBottom;
+    inkedRight = std::max(inkedRight, (long long)p.Left + g.Width);
+    const int from = int(std::max(p.Top, 0LL));
+    const int to = int(std::min<long long>(p.Top + g.Height, b.Height()));
+    for (int r = from; r < to; ++r)
+      DrawGlyphRow(b.Row(r), b.Width(), g, int(r - p.Top), p.Left, ink, onCell);
+  }
+}
+
 }  // namespace
 
 void Canvas::TextOut(int x, int y, const std::string& utf8) {
   SizedFont* font = FontEngine::Shared().Get(Font);
   if (!font || y >= Height() || (long long)y + font->Height() <= 0) return;
-  const long long baseline = (long long)y + font->Ascent();
-  // Glyphs whose pen position is past the right edge cannot show: stop there.
   std::vector<PlacedGlyph> run;
-  run.reserve(utf8.size());
-  long long pen = x;
-  for (std::size_t i = 0; i < utf8.size() && pen < Width();) {
-    const GlyphImage& g = font->Glyph(NextCodePoint(utf8, i));
-    const long long left = pen + g.Left;
-    if (left < Width() && left + g.Width > 0 && g.Height > 0)
-      run.push_back({int(left), baseline - g.Top, &g});
-    pen += g.Advance;
-  }
+  const long long pen = PlaceGlyphs(*font, x, y, utf8, Width(), run);
   Ink ink{ToPixel(Font.Color), ToPixel(Brush.Color), nullptr};
   std::array<std::uint32_t, 256> overCell;
   if (Brush.Style != BrushStyle::Clear) {
     // The cell is opaque in the brush colour whatever the brush's pattern.
-    BrushStyle style = Brush.Style;
+    const BrushStyle style = Brush.Style;
     Brush.Style = BrushStyle::Solid;
     FillRect(x, y, int(std::min<long long>(pen, Width())), y + font->Height());
     Brush.Style = style;
     for (unsigned a = 0; a < 256; ++a) overCell[a] = Mix(ink.Cell, ink.Pixel, a);
     ink.OverCell = overCell.data();
   }
-  // A glyph inside the cell that overlaps no glyph before it lies on plain cell colour, so its
-  // blends come from the table without reading the canvas.
-  long long inkedRight = LLONG_MIN;
-  for (const PlacedGlyph& p : run) {
-    const GlyphImage& g = *p.Glyph;
-    const bool onCell = ink.OverCell && p.Left >= inkedRight && p.Left >= x &&
-                        p.Left + g.Width <= pen && p.Top >= y &&
-                        p.Top + g.Height <= y + font->Height();
-    inkedRight = std::max(inkedRight, (long long)p.Left + g.Width);
-    const int from = int(std::max(p.Top, 0LL));
-    const int to = int(std::min<long long>(p.Top + g.Height, Height()));
-    for (int r = from; r < to; ++r)
-      DrawGlyphRow(target_->Row(r), Width(), g, int(r - p.Top), p.Left, ink, onCell);
-  }
+  DrawGlyphs(*target_, run, x, y, pen, (long long)y + font->Height(), ink);
 }
 
 int Canvas::TextWidth(const std::string& utf8) {

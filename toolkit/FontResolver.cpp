@@ -92,13 +92,43 @@ FontChoice FontResolver::Resolve(const std::string& name, bool bold) {
   return choice;
 }
 
+namespace {
+
+// A request for the families in that weight, with fontconfig's substitutions applied.
+FcPattern* Request(const std::vector<const char*>& families, bool bold, FcConfig* config) {
+  FcPattern* p = FcPatternCreate();
+  for (const char* family : families) FcPatternAddString(p, FC_FAMILY, (const FcChar8*)family);
+  FcPatternAddInteger(p, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(p, FC_SLANT, FC_SLANT_ROMAN);
+  FcConfigSubstitute(config, p, FcMatchPattern);
+  FcDefaultSubstitute(p);
+  return p;
+}
+
+// The file of a matched font; Path stays empty when the match names no file.
+FontChoice ChoiceOf(FcPattern* match, bool bold) {
+  FontChoice choice;
+  FcChar8* file = nullptr;
+  int index = 0, weight = FC_WEIGHT_REGULAR;
+  if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
+    choice.Path = reinterpret_cast<const char*>(file);
+  if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) choice.Index = index;
+  if (FcPatternGetInteger(match, FC_WEIGHT, 0, &weight) == FcResultMatch)
+    choice.SyntheticBold = bold && weight < FC_WEIGHT_DEMIBOLD;
+  return choice;
+}
+
+std::string FamilyOf(FcPattern* match) {
+  FcChar8* family = nullptr;
+  if (FcPatternGetString(match, FC_FAMILY, 0, &family) != FcResultMatch) return "?";
+  return reinterpret_cast<const char*>(family);
+}
+
+}  // namespace
+
 std::vector<std::string> FontResolver::SubstitutedFamilies(const std::string& name,
                                                            bool bold) const {
-  FcPattern* p = FcPatternCreate();
-  FcPatternAddString(p, FC_FAMILY, (const FcChar8*)name.c_str());
-  FcPatternAddInteger(p, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-  FcConfigSubstitute(config_, p, FcMatchPattern);
-  FcDefaultSubstitute(p);
+  FcPattern* p = Request({name.c_str()}, bold, config_);
   std::vector<std::string> out = Families(p);
   FcPatternDestroy(p);
   return out;
@@ -106,43 +136,25 @@ std::vector<std::string> FontResolver::SubstitutedFamilies(const std::string& na
 
 std::optional<FontChoice> FontResolver::MatchFontconfig(const std::string& name, bool bold) {
   if (!config_) return std::nullopt;
-  FcPattern* p = FcPatternCreate();
-  FcPatternAddString(p, FC_FAMILY, (const FcChar8*)name.c_str());
-  if (const char* standIn = StandInFor(name))
-    FcPatternAddString(p, FC_FAMILY, (const FcChar8*)standIn);
-  FcPatternAddInteger(p, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-  FcPatternAddInteger(p, FC_SLANT, FC_SLANT_ROMAN);
-  FcConfigSubstitute(config_, p, FcMatchPattern);
-  FcDefaultSubstitute(p);
-  std::vector<std::string> asked = Families(p);
+  std::vector<const char*> families = {name.c_str()};
+  if (const char* standIn = StandInFor(name)) families.push_back(standIn);
+  FcPattern* p = Request(families, bold, config_);
+  const std::vector<std::string> asked = Families(p);
   FcResult result = FcResultNoMatch;
   FcPattern* m = FcFontMatch(config_, p, &result);
   FcPatternDestroy(p);
   if (!m) return std::nullopt;
-  FcChar8* file = nullptr;
-  if (FcPatternGetString(m, FC_FILE, 0, &file) != FcResultMatch) {
-    FcPatternDestroy(m);
-    return std::nullopt;
-  }
-  FontChoice choice{reinterpret_cast<const char*>(file), 0, false};
-  int index = 0, weight = FC_WEIGHT_REGULAR;
-  if (FcPatternGetInteger(m, FC_INDEX, 0, &index) == FcResultMatch) choice.Index = index;
-  if (FcPatternGetInteger(m, FC_WEIGHT, 0, &weight) == FcResultMatch)
-    choice.SyntheticBold = bold && weight < FC_WEIGHT_DEMIBOLD;
-  std::vector<std::string> got = Families(m);
-  FcChar8* shown = nullptr;
-  std::string family = FcPatternGetString(m, FC_FAMILY, 0, &shown) == FcResultMatch
-                           ? reinterpret_cast<const char*>(shown)
-                           : choice.Path;
+  const FontChoice choice = ChoiceOf(m, bold);
+  const std::vector<std::string> got = Families(m);
+  const std::string family = FamilyOf(m);
   FcPatternDestroy(m);
-
+  if (choice.Path.empty()) return std::nullopt;
   // The match serves the name when its family comes before the default families that
   // fontconfig appends to every request; otherwise it is only the default face.
-  std::size_t generic =
+  const std::size_t generic =
       genericFamilies_.empty() ? asked.size() : IndexOf(asked, genericFamilies_[0]);
-  bool served = std::any_of(got.begin(), got.end(),
-                            [&](const std::string& f) { return IndexOf(asked, f) < generic; });
-  if (!served)
+  if (std::none_of(got.begin(), got.end(),
+                   [&](const std::string& f) { return IndexOf(asked, f) < generic; }))
     WarnOnce("name:" + Lower(name),
              "font \"" + name + "\" not found; using \"" + family + "\" instead");
   return choice;
