@@ -4,14 +4,9 @@
 #include "app/Trace.h"
 #include "presentation/ProcessPriority.h"
 #include "toolkit/Application.h"
-#include "toolkit/MessageBox.h"
 #include "toolkit/Shell.h"
 
 namespace pb {
-
-namespace {
-const char kTitle[] = "Pixbrook";
-}  // namespace
 
 // Message boxes are logged too, so that tests driving the program can see them.
 void SystemDesktop::Note(const std::string& what, const std::string& text) {
@@ -20,14 +15,21 @@ void SystemDesktop::Note(const std::string& what, const std::string& text) {
 
 void SystemDesktop::ErrorBox(const std::string& text) {
   Note("error-box", text);
-  ShowErrorBox(kTitle, text);
+  app_.ShowMessage(text, DialogButtons::Ok, [this](const Rect& r) { NoteShown(r); });
 }
 
 bool SystemDesktop::AskYesNo(const std::string& text) {
   Note("question-box", text);
-  bool yes = pb::AskYesNo(kTitle, text);
+  bool yes = app_.ShowMessage(text, DialogButtons::YesNo, [this](const Rect& r) { NoteShown(r); }) ==
+             DialogResult::Yes;
   Note("answer", yes ? "yes" : "no");
   return yes;
+}
+
+// Where the box lies on the screen, once it is there (WIDTHxHEIGHT+LEFT+TOP).
+void SystemDesktop::NoteShown(const Rect& r) {
+  Note("box-shown", std::to_string(r.Width()) + "x" + std::to_string(r.Height()) + "+" +
+                        std::to_string(r.Left) + "+" + std::to_string(r.Top));
 }
 
 void SystemDesktop::OpenUrl(const std::string& url) {

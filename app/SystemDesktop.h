@@ -2,6 +2,7 @@
 // opening, the process's priority, and the application's main loop to end.
 #pragma once
 #include "app/Desktop.h"
+#include "toolkit/Geometry.h"
 
 namespace pb {
 
@@ -22,6 +23,7 @@ class SystemDesktop : public Desktop {
 
  private:
   void Note(const std::string& what, const std::string& text);
+  void NoteShown(const Rect& r);
   Application& app_;
   Trace* trace_;
 };

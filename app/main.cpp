@@ -1,4 +1,6 @@
 // Program entry: the window, the main window's start-up, the information bar, the main loop.
+// Exit status: 0 when the user ends the program (X, the exit button, the close button), 1 when
+// it cannot start (no display, no window) or start-up refuses to go on.
 #include <exception>
 #include <string>
 
@@ -9,37 +11,54 @@
 #include "toolkit/Clock.h"
 #include "toolkit/MessageBox.h"
 
+namespace {
+
+constexpr int kEnded = 0, kNotStarted = 1;
+const char kTitle[] = "Pixbrook";
+
+}  // namespace
+
 int main() {
   using namespace pb;
   std::int64_t startMs = MonotonicMs();
   std::unique_ptr<Trace> trace = Trace::FromEnvironment();
   if (trace) trace->Start(startMs);
 
-  Application app;
   std::string error;
-  if (!app.Start(error) || !app.OpenWindow("Pixbrook", error)) {
-    ShowErrorBox("Pixbrook", "Pixbrook cannot open its window: " + error);
-    return 1;
+  {
+    Application app;
+    if (!app.Start(error)) {
+      // Without a display no box can be shown either.
+      PrintMessage(kTitle, error);
+      return kNotStarted;
+    }
+    if (app.OpenWindow(kTitle, error)) {
+      ProgramState state;
+      SystemDesktop desktop(app, trace.get());
+      app.OnException = [&desktop](const std::exception& e) { desktop.ErrorBox(e.what()); };
+      TForm2 bar(app.Timers(), state);
+      TForm1 form1(app.Timers(), state, bar, desktop);
+      form1.SetTrace(trace.get());
+      try {
+        if (!form1.FormCreate(app.Facts(), app.ScreenWidth(), app.ScreenHeight()))
+          return kNotStarted;
+      } catch (const std::exception& e) {
+        // A later step failed: say so and run on with what start-up prepared.
+        desktop.ErrorBox(e.what());
+      }
+      bar.FormCreate(state.ScreenWidth);
+      app.AddForm(form1);
+      app.AddForm(bar);
+      if (trace) {
+        app.OnInput = [&](std::int64_t ms) { trace->Input(ms); };
+        app.OnFrame = [&](const FrameTiming& t) { trace->Frame(t); };
+        trace->Screen("gallery 0", MonotonicMs());
+      }
+      app.Run();
+      return kEnded;
+    }
   }
-  ProgramState state;
-  SystemDesktop desktop(app, trace.get());
-  TForm2 bar(app.Timers(), state);
-  TForm1 form1(app.Timers(), state, bar, desktop);
-  form1.SetTrace(trace.get());
-  try {
-    if (!form1.FormCreate(app.Facts(), app.ScreenWidth(), app.ScreenHeight())) return 0;
-  } catch (const std::exception& e) {
-    // A later step failed: say so and run on with what start-up prepared.
-    desktop.ErrorBox(e.what());
-  }
-  bar.FormCreate(state.ScreenWidth);
-  app.AddForm(form1);
-  app.AddForm(bar);
-  if (trace) {
-    app.OnInput = [&](std::int64_t ms) { trace->Input(ms); };
-    app.OnFrame = [&](const FrameTiming& t) { trace->Frame(t); };
-    trace->Screen("gallery 0", MonotonicMs());
-  }
-  app.Run();
-  return 0;
+  // The window could not open: the system's box, once SDL has let the display go.
+  ShowErrorBox(kTitle, "Pixbrook cannot open its window: " + error);
+  return kNotStarted;
 }

@@ -12,6 +12,7 @@
 #include "toolkit/EventRouter.h"
 #include "toolkit/Events.h"
 #include "toolkit/Form.h"
+#include "toolkit/MessageDialog.h"
 #include "toolkit/TimerQueue.h"
 
 namespace pb {
@@ -60,6 +61,13 @@ class Application {
   bool Terminated() const;
   // Composes and presents a frame now, from inside a handler.
   void PresentNow();
+
+  // A modal message box in the window, centred, answered before this returns; the text also
+  // goes to standard error. Timers wait while it is open; a close request or a termination
+  // signal ends it with None (and ends the program as ever). Before the window opens, the
+  // system's box shows it. shown, when given, hears where the box lies once it is on screen.
+  DialogResult ShowMessage(const std::string& text, DialogButtons buttons,
+                           const std::function<void(const Rect&)>& shown = {});
 
   // Called after each presented frame.
   std::function<void(const FrameTiming&)> OnFrame;

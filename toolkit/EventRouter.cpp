@@ -9,6 +9,15 @@ void EventRouter::AddForm(Form& form) { forms_.push_back(&form); }
 
 void EventRouter::RemoveForm(Form& form) {
   forms_.erase(std::remove(forms_.begin(), forms_.end(), &form), forms_.end());
+  if (modal_ == &form) SetModal(nullptr);
+}
+
+void EventRouter::SetModal(Form* form) {
+  if (form == modal_) return;
+  modal_ = form;
+  capture_ = {};
+  SetHover(nullptr);
+  Refresh();
 }
 
 EventRouter::Ref EventRouter::MakeRef(Control* c) {
@@ -28,6 +37,10 @@ Form* EventRouter::TopForm() const {
 }
 
 Control* EventRouter::Target(int x, int y) const {
+  if (modal_) {
+    if (!modal_->Visible() || !modal_->ScreenRect().Contains(x, y)) return nullptr;
+    return modal_->ControlAt(x - modal_->Left(), y - modal_->Top());
+  }
   for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) {
     Form* f = *it;
     if (!f->Visible() || !f->ScreenRect().Contains(x, y)) continue;
@@ -107,11 +120,19 @@ void EventRouter::MouseLeaveWindow() {
 }
 
 void EventRouter::KeyDown(const KeyEvent& e) {
+  if (modal_) {
+    if (modal_->OnKeyDown) modal_->OnKeyDown(e);
+    return;
+  }
   for (auto it = forms_.rbegin(); it != forms_.rend(); ++it)
     if ((*it)->Visible() && (*it)->OnKeyDown) return (*it)->OnKeyDown(e);
 }
 
 void EventRouter::KeyUp(const KeyEvent& e) {
+  if (modal_) {
+    if (modal_->OnKeyUp) modal_->OnKeyUp(e);
+    return;
+  }
   for (auto it = forms_.rbegin(); it != forms_.rend(); ++it)
     if ((*it)->Visible() && (*it)->OnKeyUp) return (*it)->OnKeyUp(e);
 }

@@ -15,6 +15,10 @@ class EventRouter {
   // Later forms lie above earlier ones.
   void AddForm(Form& form);
   void RemoveForm(Form& form);
+  // While a modal form is set, only it receives the pointer and the keys (nullptr: none).
+  // Setting one drops the hover and the capture of the forms beneath.
+  void SetModal(Form* form);
+  Form* Modal() const { return modal_; }
 
   // Positions are screen pixels; e.X and e.Y are replaced by the target's local position.
   void MouseMove(int x, int y, MouseEvent e = {});
@@ -52,6 +56,7 @@ class EventRouter {
   static MouseEvent Localise(Control& c, int x, int y, MouseEvent e);
 
   std::vector<Form*> forms_;
+  Form* modal_ = nullptr;
   Ref hover_, capture_;
   MouseButton captureButton_ = MouseButton::Left;
   bool pointerInside_ = false;

@@ -1,15 +1,20 @@
-// Modal message boxes centred on the screen, usable before the window opens.
+// Messages outside the window: the system's own box (for errors before the window exists)
+// and the copy of every message on standard error.
 #pragma once
 #include <string>
 
+#include "toolkit/MessageDialog.h"
+
 namespace pb {
 
-// An error box with an OK button; returns when it is dismissed. Falls back to one line on
-// standard error when no box can be shown.
-void ShowErrorBox(const std::string& title, const std::string& text);
+// Writes "title: text" as lines on standard error, control characters shown as '?'.
+void PrintMessage(const std::string& title, const std::string& text);
 
-// A question with Yes and No buttons (Enter answers Yes, Escape No). True only for Yes;
-// a box that cannot be shown counts as No.
-bool AskYesNo(const std::string& title, const std::string& text);
+// The system's modal box; None when it cannot be shown (no display, no dialog program).
+DialogResult SystemMessageBox(const std::string& title, const std::string& text,
+                              DialogButtons buttons);
+
+// An error before or without the window: on standard error, then in the system's box.
+void ShowErrorBox(const std::string& title, const std::string& text);
 
 }  // namespace pb

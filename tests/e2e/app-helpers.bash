@@ -56,19 +56,40 @@ app_expect_region() {
   done
 }
 
-# The geometry "W H X Y" of the program's message box: a mapped window named Pixbrook that
-# is smaller than the screen.
+# The geometry "W H X Y" of the last message box the program put on the screen.
 app_box_geometry() {
-  xwininfo -root -tree | awk -v sw="$E2E_WIDTH" -v sh="$E2E_HEIGHT" '
-    /"Pixbrook":/ { split($(NF-1), g, /[x+]/); if (g[1] != sw || g[2] != sh) { print g[1], g[2], g[3], g[4]; exit } }'
+  grep '^box-shown ' "$E2E_TRACE" | tail -1 | awk '{ split($2, g, /[x+]/); print g[1], g[2], g[3], g[4] }'
 }
 
-# Waits for the program's message box and answers it with Return, typed with the pointer over
-# the box (without a window manager the keyboard follows the pointer).
+# Waits until a message box (the n-th since the start, default the first) is on the screen and
+# checks that the screenshot shows it: lit text on the box, black around it.
+app_wait_box() {
+  local n=${1:-1} geometry
+  e2e_wait_until 15 eval '[ "$(grep -c "^box-shown " "$E2E_TRACE")" -ge "$n" ]' ||
+    e2e_fail "no message box appeared; stderr: $(tail -3 "$E2E_WORK/stderr.log")"
+  geometry=$(grep '^box-shown ' "$E2E_TRACE" | sed -n "${n}p" | awk '{ print $2 }')
+  set -- $(echo "$geometry" | tr 'x+' '  ')
+  [ "$1" -le "$E2E_WIDTH" ] && [ "$2" -le "$E2E_HEIGHT" ] && [ "$3" -ge 0 ] && [ "$4" -ge 0 ] ||
+    e2e_fail "the box $geometry does not fit the ${E2E_WIDTH}x${E2E_HEIGHT} screen"
+  e2e_wait_until 5 app_box_drawn "$geometry" || e2e_fail "the screen does not show the box at $geometry"
+}
+
+# The box region holds light text pixels (a few percent of it) and is not plain.
+app_box_drawn() {
+  e2e_screenshot "$E2E_WORK/box.png"
+  local lit
+  lit=$(convert "$E2E_WORK/box.png" -crop "$1" +repage -colorspace Gray -threshold 70% \
+    -format '%[fx:mean]' info:)
+  awk -v f="$lit" 'BEGIN { exit !(f > 0.005 && f < 0.4) }'
+}
+
+# Waits for the program's message box and answers it with KEY (default Return), typed with the
+# pointer over the box (without a window manager the keyboard follows the pointer).
 app_dismiss_box() {
-  local geometry=""
-  e2e_wait_until 10 eval 'geometry=$(app_box_geometry); [ -n "$geometry" ]' ||
-    e2e_fail "no message box appeared"
-  set -- $geometry
-  xdotool mousemove --sync $(($3 + $1 / 2)) $(($4 + $2 / 2)) key Return
+  local n=$(( $(grep -c '^box-shown ' "$E2E_TRACE") ))
+  [ "$n" -ge 1 ] || n=1
+  app_wait_box "$n"
+  set -- $(app_box_geometry) "${1:-Return}"
+  e2e_move $(($3 + $1 / 2)) $(($4 + $2 / 2))
+  xdotool key "$5"
 }

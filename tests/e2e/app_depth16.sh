@@ -1,5 +1,5 @@
-# At 16 bits per pixel the program says so in a message box before anything else, and ends
-# when the box is dismissed, having written nothing.
+# At 16 bits per pixel the program says so in its own message box before anything else, and
+# ends with a non-zero status when the box is dismissed, having written nothing.
 here=$(dirname "$0")
 . "$here/lib.sh"
 . "$here/app-helpers.bash"
@@ -10,6 +10,7 @@ app_start
 e2e_wait_file_line "$E2E_TRACE" '^error-box Minimum color quality is 24 bits per pixel!$' 15
 app_dismiss_box
 e2e_wait_exit 10
+[ "$E2E_STATUS" -ne 0 ] || e2e_fail "the refusal ended with status 0"
 grep -q 'Minimum video mode' "$E2E_TRACE" && e2e_fail "the size check ran after the depth check failed"
 [ -e "$HOME/Documents" ] && e2e_fail "the documents folder was made"
 exit 0

@@ -1,5 +1,5 @@
 # On an 899 x 600 screen the program shows the screen-size message (which names 1024 x 768)
-# and ends when it is dismissed.
+# and ends with a non-zero status when it is dismissed.
 here=$(dirname "$0")
 . "$here/lib.sh"
 . "$here/app-helpers.bash"
@@ -10,5 +10,6 @@ app_start
 e2e_wait_file_line "$E2E_TRACE" '^error-box Minimum video mode required is 1024 x 768!$' 15
 app_dismiss_box
 e2e_wait_exit 10
+[ "$E2E_STATUS" -ne 0 ] || e2e_fail "the refusal ended with status 0"
 [ -e "$HOME/Documents" ] && e2e_fail "the documents folder was made"
 exit 0

@@ -62,8 +62,9 @@ e2e_wait_until() {
 e2e_start_xvfb() {
   local width=$1 height=$2 depth=${3:-24}
   local fdfile="$E2E_WORK/display"
-  # -displayfd lets the server pick a free display number and tell us which.
-  Xvfb -displayfd 3 -screen 0 "${width}x${height}x${depth}" -nolisten tcp -noreset \
+  # -displayfd lets the server pick a free display number and tell us which; -fp built-ins
+  # leaves the server without core fonts, as on a fresh desktop machine.
+  Xvfb -displayfd 3 -screen 0 "${width}x${height}x${depth}" -fp built-ins -nolisten tcp -noreset \
     3>"$fdfile" 2>"$E2E_WORK/xvfb.log" &
   E2E_XVFB_PID=$!
   # Finding a free display can take seconds on a busy machine.
@@ -122,9 +123,13 @@ e2e_answer_box() {
   xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
   xdotool key --delay 30 "$@"
 }
-e2e_move() { xdotool mousemove --sync "$1" "$2"; }
+# --sync waits for the pointer to move, which never happens when it is already there.
+e2e_move() {
+  [ "$(xdotool getmouselocation | awk '{ print $1, $2 }')" = "x:$1 y:$2" ] ||
+    xdotool mousemove --sync "$1" "$2"
+}
 e2e_click() {
-  xdotool mousemove --sync "$1" "$2"
+  e2e_move "$1" "$2"
   xdotool click "${3:-1}"
 }
 

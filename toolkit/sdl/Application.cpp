@@ -8,18 +8,16 @@
 
 #include "toolkit/Clock.h"
 #include "toolkit/MessageBox.h"
-#include "toolkit/sdl/MessageBoxParent.h"
 #include "toolkit/sdl/ApplicationImpl.h"
+#include "toolkit/sdl/VideoStart.h"
 
 namespace pb {
 
-
 Application::Application() : impl_(std::make_unique<Impl>(*this)) {
-  OnException = [this](const std::exception& e) { ShowErrorBox(impl_->title, e.what()); };
+  OnException = [this](const std::exception& e) { ShowMessage(e.what(), DialogButtons::Ok); };
 }
 
 Application::~Application() {
-  SetMessageBoxParent(nullptr);
   impl_->presenter.reset();
   if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
   if (impl_->window) SDL_DestroyWindow(impl_->window);
@@ -30,10 +28,7 @@ Application::~Application() {
 
 bool Application::Start(std::string& error) {
   if (!SDL_WasInit(SDL_INIT_VIDEO)) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      error = SDL_GetError();
-      return false;
-    }
+    if (!StartVideo(error)) return false;
     impl_->ownsVideo = true;
   }
   impl_->clockOffset = MonotonicMs() - std::int64_t(SDL_GetTicks64());
@@ -103,7 +98,6 @@ bool Application::OpenWindow(const std::string& title, std::string& error) {
     return false;
   }
   SDL_GetWindowSize(impl_->window, &impl_->windowW, &impl_->windowH);
-  SetMessageBoxParent(impl_->window);
   // Keys are what the program reads; no input method needs to compose text.
   SDL_StopTextInput();
   return true;

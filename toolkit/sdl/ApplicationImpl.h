@@ -34,6 +34,9 @@ struct Application::Impl {
   // What the forms show now, to tell whether a new frame is needed.
   std::vector<std::array<std::int64_t, 4>> Scene() const;
   void Frame();
+  // Runs events and frames, not timers, until done() or the end of the program.
+  void RunModal(Form& form, const std::function<bool()>& done,
+                const std::function<void(const Rect&)>& onShown);
 
   Application& owner;
   bool ownsVideo = false;
@@ -49,6 +52,7 @@ struct Application::Impl {
   bool needsFrame = true;
   std::int64_t clockOffset = 0;      // MonotonicMs minus SDL's ticks
   std::vector<Form*> forms;
+  Form backdrop;                     // black screen beneath a box shown before any form
   std::vector<std::array<std::int64_t, 4>> presentedScene;
   EventRouter router;
   TimerQueue timers;

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include "toolkit/sdl/DesktopScale.h"
+#include "toolkit/sdl/VideoStart.h"
 
 namespace pb {
 
@@ -11,10 +12,7 @@ DisplayFacts QueryDisplayFacts() {
   DisplayFacts facts;
   bool started = false;
   if (!SDL_WasInit(SDL_INIT_VIDEO)) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      facts.Error = SDL_GetError();
-      return facts;
-    }
+    if (!StartVideo(facts.Error)) return facts;
     started = true;
   }
   SDL_DisplayMode mode{};

@@ -1,53 +1,49 @@
-// Modal message boxes through SDL, with a standard-error fallback when none can be shown.
+// The system's message box through SDL, for the time before the window exists, and the
+// standard-error copy of every message.
 #include "toolkit/MessageBox.h"
 
 #include <SDL.h>
 
+#include <csignal>
 #include <cstdio>
-
-#include "toolkit/sdl/MessageBoxParent.h"
 
 namespace pb {
 
-namespace {
+void PrintMessage(const std::string& title, const std::string& text) {
+  std::string line = title + ": ";
+  for (unsigned char c : text) line += (c < 0x20 && c != '\n') || c == 0x7F ? '?' : char(c);
+  std::fprintf(stderr, "%s\n", line.c_str());
+  std::fflush(stderr);
+}
 
-// The program's window, once open, so that boxes stay above it and centre on it.
-SDL_Window* parentWindow = nullptr;
-
-// Returns the id of the button pressed, or -1 when no box could be shown.
-int ShowBox(Uint32 flags, const std::string& title, const std::string& text,
-            const SDL_MessageBoxButtonData* buttons, int count) {
+DialogResult SystemMessageBox(const std::string& title, const std::string& text,
+                              DialogButtons buttons) {
+  const SDL_MessageBoxButtonData ok[] = {
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
+       int(DialogResult::Ok), "OK"}};
+  const SDL_MessageBoxButtonData yesNo[] = {
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, int(DialogResult::Yes), "Yes"},
+      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, int(DialogResult::No), "No"}};
+  bool question = buttons == DialogButtons::YesNo;
   SDL_MessageBoxData data{};
-  data.flags = flags | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
-  data.window = parentWindow;
+  data.flags = (question ? SDL_MESSAGEBOX_WARNING : SDL_MESSAGEBOX_ERROR) |
+               SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
   data.title = title.c_str();
   data.message = text.c_str();
-  data.numbuttons = count;
-  data.buttons = buttons;
+  data.numbuttons = question ? 2 : 1;
+  data.buttons = question ? yesNo : ok;
+  // The system's box runs a loop of its own that never hears of a quit request: let an
+  // interrupt or a termination signal end the process as it would without SDL.
+  std::signal(SIGINT, SIG_DFL);
+  std::signal(SIGTERM, SIG_DFL);
   int pressed = -1;
-  if (SDL_ShowMessageBox(&data, &pressed) != 0) return -1;
-  return pressed;
+  if (SDL_ShowMessageBox(&data, &pressed) != 0 || pressed < 0) return DialogResult::None;
+  return DialogResult(pressed);
 }
-
-}  // namespace
-
-void SetMessageBoxParent(SDL_Window* window) { parentWindow = window; }
 
 void ShowErrorBox(const std::string& title, const std::string& text) {
-  const SDL_MessageBoxButtonData ok[] = {
-      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 1,
-       "OK"}};
-  if (ShowBox(SDL_MESSAGEBOX_ERROR, title, text, ok, 1) < 0)
-    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
-}
-
-bool AskYesNo(const std::string& title, const std::string& text) {
-  const SDL_MessageBoxButtonData buttons[] = {
-      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
-      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"}};
-  int pressed = ShowBox(SDL_MESSAGEBOX_WARNING, title, text, buttons, 2);
-  if (pressed < 0) std::fprintf(stderr, "%s: %s (no answer possible: No)\n", title.c_str(), text.c_str());
-  return pressed == 1;
+  PrintMessage(title, text);
+  SystemMessageBox(title, text, DialogButtons::Ok);
 }
 
 }  // namespace pb

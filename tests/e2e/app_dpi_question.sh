@@ -1,0 +1,34 @@
+# On a desktop scaled to 192 DPI the program asks whether to go on, in its own box on a server
+# without core fonts. Return answers Yes (the focused button) and the gallery follows; Right
+# moves the focus to No, and No ends the program with a non-zero status, having written nothing.
+here=$(dirname "$0")
+. "$here/lib.sh"
+. "$here/app-helpers.bash"
+
+e2e_start_xvfb 1024 768
+e2e_temp_home
+# The resource database desktops publish on the root window, as xrdb would set it.
+xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER 'Xft.dpi:	192' ||
+  e2e_fail "could not set Xft.dpi"
+question='^question-box Your screen resolution is not 96 DPI! Continue\?$'
+
+app_start
+e2e_wait_file_line "$E2E_TRACE" "$question" 15
+app_dismiss_box Return
+e2e_wait_file_line "$E2E_TRACE" '^answer yes$' 5
+app_wait_screen "gallery 0"
+e2e_key x
+e2e_wait_exit 10
+[ "$E2E_STATUS" = 0 ] || e2e_fail "X after Yes ended with status $E2E_STATUS"
+
+rm -rf "$HOME/Documents"
+app_start
+APP_SEEN=0
+e2e_wait_file_line "$E2E_TRACE" "$question" 15
+app_dismiss_box Right
+xdotool key Return
+e2e_wait_file_line "$E2E_TRACE" '^answer no$' 5
+e2e_wait_exit 10
+[ "$E2E_STATUS" -ne 0 ] || e2e_fail "No ended with status 0"
+[ -e "$HOME/Documents/Tarnwell/Pixbrook/pix.dat" ] && e2e_fail "No still wrote the settings"
+exit 0
