@@ -1,7 +1,7 @@
 // Main window: creation of the controls' fixed state and wiring of their handlers.
 #include "app/Form1.h"
 
-#include "app/Pictures.h"
+#include "app/InterfacePictures.h"
 #include "app/Trace.h"
 #include "patterns/Patterns.h"
 

@@ -1,7 +1,7 @@
 // Gallery page layout, lazy thumbnails and the hover frame.
 #include "app/GalleryPage.h"
 
-#include "app/Pictures.h"
+#include "app/InterfacePictures.h"
 #include "app/Thumbnails.h"
 
 namespace pb {

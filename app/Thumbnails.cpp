@@ -1,7 +1,7 @@
 // Making thumbnails from the tests' drawings.
 #include "app/Thumbnails.h"
 
-#include "app/Pictures.h"
+#include "app/InterfacePictures.h"
 #include "patterns/Patterns.h"
 #include "patterns/TestPhotos.h"
 #include "patterns/Tiles.h"

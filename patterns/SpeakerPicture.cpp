@@ -1,6 +1,6 @@
 // The loudspeaker picture of the speaker test, drawn with the canvas: two cabinets flanking a
 // large round woofer, in greys on black.
-#include "patterns/Pictures.h"
+#include "patterns/AssetPictures.h"
 #include "toolkit/Canvas.h"
 
 namespace pb {

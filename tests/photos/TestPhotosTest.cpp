@@ -10,7 +10,7 @@
 #include <string>
 
 #include "patterns/Patterns.h"
-#include "patterns/Pictures.h"
+#include "patterns/AssetPictures.h"
 #include "tests/patterns/PatternTestUtil.h"
 #include "toolkit/PngFile.h"
 

@@ -1,5 +1,5 @@
 // The built-in assets and the pictures made from them.
-#include "patterns/Pictures.h"
+#include "patterns/AssetPictures.h"
 
 #include <gtest/gtest.h>
 

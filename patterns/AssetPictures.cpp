@@ -1,5 +1,5 @@
 // Lazily decoded, cached pictures from the built-in assets.
-#include "patterns/Pictures.h"
+#include "patterns/AssetPictures.h"
 
 #include <array>
 #include <iostream>

@@ -1,5 +1,5 @@
 // Drawing the program's own pictures with anti-aliased shapes.
-#include "app/Pictures.h"
+#include "app/InterfacePictures.h"
 
 #include <functional>
 #include <map>
