@@ -69,8 +69,8 @@ void TForm1::WireHandlers() {
   Timer1.OnTimer = [this] { Timer1Timer(); };
   Preparer.OnTimer = [this] { PreparerTimer(); };
   for (int p = 0; p < 6; ++p) {
-    Page(p).OnThumbnailClick = [this](int f, int v) { ThumbnailClick(f, v); };
-    Page(p).OnThumbnailMove = [this](int f, int v) { ThumbnailMouseMove(f, v); };
+    Page(p).OnThumbnailClick = [this](TestId test) { ThumbnailClick(test); };
+    Page(p).OnThumbnailMove = [this](TestId test) { ThumbnailMouseMove(test); };
   }
   for (int i = 0; i < 4; ++i)
     Panel1.Toggles[i].OnMouseUp = [this, i](const MouseEvent& e) { ToggleMouseUp(i, e); };
@@ -130,7 +130,7 @@ void TForm1::DrawHidden(int family) {
   picture.Resize(s_.ScreenWidth, s_.ScreenHeight, clWhite);
   Canvas canvas(picture);
   try {
-    if (family) DrawTest(canvas, family, 0);
+    if (family) DrawTest(canvas, TestId(family, 0));
   } catch (const NotBuiltError&) {
   }
   fond.ClearPicture();

@@ -69,8 +69,8 @@ class TForm1 : public Form, public MainWindow {
   void fondMouseMove(int x, int y);
   void fondMouseUp(const MouseEvent& e);
   void Timer1Timer();
-  void ThumbnailClick(int family, int variant);
-  void ThumbnailMouseMove(int family, int variant);
+  void ThumbnailClick(TestId test);
+  void ThumbnailMouseMove(TestId test);
   void LbSpeedButton1Click();  // information panel
   void LbSpeedButton2Click();  // next page
   void LbSpeedButton3Click();  // exit

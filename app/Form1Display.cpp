@@ -21,9 +21,10 @@ void TForm1::ShowTest() {
   Panel6.Hide();
   Panel3.Hide();
   for (pb::Arrow a : {Arrow::Left, Arrow::Right, Arrow::Up, Arrow::Down}) HideArrow(a);
-  bar_.ShowForTest(s_.Titles(s_.CurrentFamily, s_.CurrentVariant));
+  bar_.ShowForTest(s_.Titles(s_.CurrentTest));
   DrawCurrentTest();
-  TraceScreen("test " + std::to_string(s_.CurrentFamily) + "," + std::to_string(s_.CurrentVariant));
+  TraceScreen("test " + std::to_string(s_.CurrentTest.Family()) + "," +
+              std::to_string(s_.CurrentTest.Variant()));
 }
 
 // A fresh white picture of screen size (its memory is reused from the last test), the
@@ -33,19 +34,19 @@ void TForm1::DrawCurrentTest() {
   picture.Resize(s_.ScreenWidth, s_.ScreenHeight, clWhite);
   Canvas canvas(picture);
   try {
-    DrawTest(canvas, s_.CurrentFamily, s_.CurrentVariant);
+    DrawTest(canvas, s_.CurrentTest);
   } catch (const NotBuiltError&) {
     picture.Fill(clBlack);
   }
   fond.Show();
-  if (IsPersistenceTest(s_.CurrentFamily, s_.CurrentVariant)) StartPersistence();
+  if (IsPersistenceTest(s_.CurrentTest)) StartPersistence();
 }
 
 void TForm1::StartPersistence() {
   desktop_.SetProcessPriority(kPersistencePriority);
   lefts_ = kStartLefts;
   for (int i = 0; i < int(kMovingSquares.size()); ++i) {
-    if (!SquareShown(kMovingSquares[i], s_.CurrentFamily, s_.CurrentVariant)) continue;
+    if (!SquareShown(kMovingSquares[i], s_.CurrentTest)) continue;
     Square(i).SetPosition(lefts_[i], SquareTop(kMovingSquares[i], s_.ScreenHeight));
     Square(i).Show();
     Square(i).BringToFront();
@@ -54,7 +55,7 @@ void TForm1::StartPersistence() {
 }
 
 void TForm1::Timer1Timer() {
-  TickSquares(s_.CurrentFamily, s_.CurrentVariant, s_.ScreenWidth, lefts_);
+  TickSquares(s_.CurrentTest, s_.ScreenWidth, lefts_);
   for (int i = 0; i < int(kMovingSquares.size()); ++i) Square(i).SetLeft(lefts_[i]);
 }
 

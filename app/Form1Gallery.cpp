@@ -16,8 +16,7 @@ void TForm1::Save() {
 }
 
 void TForm1::StartSlideShow() {
-  s_.CurrentFamily = 1;
-  s_.CurrentVariant = 6;
+  s_.CurrentTest = TestId(TestId::kMainTestPicture, TestId::kLastVariant);
   bucla.SetEnabled(true);
 }
 
@@ -32,16 +31,12 @@ void TForm1::ToggleMouseUp(int index, const MouseEvent&) {
   Panel1.ShowToggle(index, On(*settings[index]));
 }
 
-void TForm1::ThumbnailClick(int family, int variant) {
-  s_.CurrentFamily = family;
-  s_.CurrentVariant = variant;
+void TForm1::ThumbnailClick(TestId test) {
+  s_.CurrentTest = test;
   ShowTest();
 }
 
-void TForm1::ThumbnailMouseMove(int family, int variant) {
-  int page = PageOfFamily(family);
-  Page(page).HoverOver(family - 2 - 4 * page, variant);
-}
+void TForm1::ThumbnailMouseMove(TestId test) { Page(test.Page()).HoverOver(test.Row(), test.Variant()); }
 
 void TForm1::HideGalleryPages() {
   for (int p = 5; p >= 0; --p) Page(p).Hide();
@@ -83,7 +78,7 @@ void TForm1::LbSpeedButton6Click() { OpenPanel(Panel1); }
 
 void TForm1::LbSpeedButton7Click() {
   Click();
-  s_.CurrentVariant = 0;
+  s_.CurrentTest = s_.CurrentTest.WithVariant(0);
   ShowGallery();
 }
 
@@ -94,13 +89,12 @@ void TForm1::LbSpeedButton9Click() {
   if (On(s_.LoopAllPages))
     StartSlideShow();
   else
-    s_.CurrentVariant = 0;
+    s_.CurrentTest = s_.CurrentTest.WithVariant(0);
   ShowGallery();
 }
 
 void TForm1::LbSpeedButton8Click() {
-  s_.CurrentVariant = 0;
-  s_.CurrentFamily = 1;
+  s_.CurrentTest = TestId(TestId::kMainTestPicture, 0);
   ShowTest();
 }
 

@@ -21,25 +21,25 @@ Bitmap ScaledDown(const Bitmap& screen, const Rect& part) {
 
 }  // namespace
 
-ThumbnailKind ThumbnailKindOf(int family, int variant) {
-  if (TileOfTest(family, variant)) return ThumbnailKind::Tile;
-  switch (family) {
+ThumbnailKind ThumbnailKindOf(TestId test) {
+  if (TileOfTest(test.Family(), test.Variant())) return ThumbnailKind::Tile;
+  switch (test.Family()) {
     case 4: case 6: case 14: case 21: return ThumbnailKind::Direct;
     case 24: return ThumbnailKind::Photo;
     default: return ThumbnailKind::Scaled;
   }
 }
 
-Bitmap MakeThumbnail(int family, int variant, const std::string& title) {
+Bitmap MakeThumbnail(TestId test, const std::string& title) {
   try {
-    switch (ThumbnailKindOf(family, variant)) {
-      case ThumbnailKind::Tile: return *TileOfTest(family, variant);
-      case ThumbnailKind::Direct: return RenderTest(family, variant, kThumbnailSize, kThumbnailSize);
+    switch (ThumbnailKindOf(test)) {
+      case ThumbnailKind::Tile: return *TileOfTest(test.Family(), test.Variant());
+      case ThumbnailKind::Direct: return RenderTest(test, kThumbnailSize, kThumbnailSize);
       case ThumbnailKind::Scaled:
-        return ScaledDown(RenderTest(family, variant, kMiniatureScreen, kMiniatureScreen),
+        return ScaledDown(RenderTest(test, kMiniatureScreen, kMiniatureScreen),
                           {0, 0, kMiniatureScreen, kMiniatureScreen});
       case ThumbnailKind::Photo:
-        return ScaledDown(RenderTest(family, variant, kPhotoWidth, kPhotoHeight),
+        return ScaledDown(RenderTest(test, kPhotoWidth, kPhotoHeight),
                           {(kPhotoWidth - kPhotoHeight) / 2, 0, (kPhotoWidth + kPhotoHeight) / 2,
                            kPhotoHeight});
     }

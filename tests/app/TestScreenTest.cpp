@@ -12,8 +12,7 @@ using testing::HeadlessProgram;
 using testing::StartUp;
 
 void Show(HeadlessProgram& p, int family, int variant) {
-  p.state.CurrentFamily = family;
-  p.state.CurrentVariant = variant;
+  p.state.CurrentTest = TestId(family, variant);
   p.form1.ShowTest();
 }
 
@@ -24,7 +23,7 @@ TEST(TestScreen, ScreenBeneathTheBarIsTheHeadlessRenderPixelForPixel) {
                                        {16, 1}, {22, 4}, {23, 0}, {23, 1}, {23, 6}, {24, 2}};
   for (auto [family, variant] : tests) {
     Show(p, family, variant);
-    EXPECT_TRUE(p.ScreenWithoutBar() == RenderTest(family, variant, 1366, 768)) << family << "," << variant;
+    EXPECT_TRUE(p.ScreenWithoutBar() == RenderTest({family, variant}, 1366, 768)) << family << "," << variant;
   }
 }
 
@@ -164,8 +163,8 @@ TEST(Navigation, KeysReachTheMainWindowThroughTheBar) {
   Show(p, 3, 4);
   ASSERT_TRUE(p.bar.Visible());
   p.Press(Key::Down);
-  EXPECT_EQ(p.state.CurrentFamily, 4);
-  EXPECT_EQ(p.state.CurrentVariant, 4);
+  EXPECT_EQ(p.state.CurrentTest.Family(), 4);
+  EXPECT_EQ(p.state.CurrentTest.Variant(), 4);
   EXPECT_EQ(p.bar.Label1.Caption(), "Vertical lines 1px: Red");
   p.Press(Key::D0);
   EXPECT_FALSE(p.form1.fond.Visible());
@@ -185,11 +184,11 @@ TEST(Navigation, EdgeArrowsAppearAndStepWhenClicked) {
   EXPECT_EQ(p.form1.adown.BoundsRect(), (Rect{910, 913, 1010, 977}));
   p.form1.bucla.SetEnabled(true);
   p.Click(960, 940);  // on the down arrow: steps without stopping the slide show
-  EXPECT_EQ(p.state.CurrentFamily, 8);
+  EXPECT_EQ(p.state.CurrentTest.Family(), 8);
   EXPECT_TRUE(p.form1.bucla.Enabled());
   EXPECT_FALSE(p.form1.adown.Visible()) << "ShowTest hides the arrows";
   p.Click(1800, 300);  // right band, no arrow under the pointer
-  EXPECT_EQ(p.state.CurrentVariant, 4);
+  EXPECT_EQ(p.state.CurrentTest.Variant(), 4);
   EXPECT_FALSE(p.form1.bucla.Enabled());
   p.Click(960, 540, MouseButton::Right);
   EXPECT_TRUE(p.form1.fond.Visible());
@@ -201,13 +200,13 @@ TEST(Navigation, MainTestPictureShowsNoArrowsAndAnyClickReturns) {
   HeadlessProgram p;
   ASSERT_TRUE(p.Start());
   p.Press(Key::Numpad1);
-  EXPECT_EQ(p.state.CurrentFamily, 1);
+  EXPECT_EQ(p.state.CurrentTest.Family(), 1);
   p.Move(100, 600);
   EXPECT_FALSE(p.form1.aleft.Visible());
   EXPECT_EQ(p.bar.Label2.Caption(), "X Y = 100,600");
   p.Click(100, 600);
   EXPECT_FALSE(p.form1.fond.Visible());
-  EXPECT_EQ(p.state.CurrentVariant, 0);
+  EXPECT_EQ(p.state.CurrentTest.Variant(), 0);
 }
 
 }  // namespace
