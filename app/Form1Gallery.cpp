@@ -6,7 +6,7 @@
 namespace pb {
 
 void TForm1::Click() {
-  if (On(s_.SoundEffects)) desktop_.PlayClick();
+  if (On(s_.SoundEffects)) click_.PlayClick();
 }
 
 // Saves the settings; the first failure of the run is told, later ones only keep the old file.
@@ -36,37 +36,24 @@ void TForm1::ThumbnailClick(TestId test) {
   ShowTest();
 }
 
-void TForm1::ThumbnailMouseMove(TestId test) { Page(test.Page()).HoverOver(test.Row(), test.Variant()); }
-
-void TForm1::HideGalleryPages() {
-  for (int p = 5; p >= 0; --p) Page(p).Hide();
-}
-
-void TForm1::TurnPage(int to) {
-  Page(s_.CurrentPage).Hide();
-  s_.CurrentPage = to;
-  GalleryPage& page = Page(to);
-  page.ResetFrame();
-  page.MakeThumbnails(s_.Titles);
-  page.Show();
-}
+void TForm1::ThumbnailMouseMove(TestId test) { pages_.HoverOver(test); }
 
 void TForm1::LbSpeedButton2Click() {
   Click();
-  if (s_.CurrentPage < 5) TurnPage(s_.CurrentPage + 1);
+  pages_.TurnNext();
 }
 
 void TForm1::LbSpeedButton4Click() {
   Click();
-  if (s_.CurrentPage > 0) TurnPage(s_.CurrentPage - 1);
+  pages_.TurnPrevious();
 }
 
 void TForm1::OpenPanel(Panel& panel) {
   Click();
-  StopAnimation();
+  screen_.StopAnimation();
   desktop_.SetProcessPriority(2);
   fond.ClearPicture();
-  HideGalleryPages();
+  pages_.HideAll();
   Panel6.Hide();
   panel.SetPosition((s_.ScreenWidth - panel.Width()) / 2, (s_.ScreenHeight - panel.Height()) / 2);
   panel.Show();

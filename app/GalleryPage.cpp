@@ -2,7 +2,7 @@
 #include "app/GalleryPage.h"
 
 #include "app/InterfacePictures.h"
-#include "app/Thumbnails.h"
+#include "presentation/Thumbnails.h"
 
 namespace pb {
 

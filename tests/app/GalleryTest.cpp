@@ -3,7 +3,7 @@
 
 #include "HeadlessProgram.h"
 #include "app/ThumbnailNames.h"
-#include "app/Thumbnails.h"
+#include "presentation/Thumbnails.h"
 #include "patterns/Patterns.h"
 #include "patterns/Tiles.h"
 
@@ -71,7 +71,7 @@ TEST(Gallery, StartUpMakesPageZeroAndTheRestFollowInTheBackground) {
   ASSERT_TRUE(p.Start());
   EXPECT_TRUE(p.form1.Panel2.HasThumbnails());
   EXPECT_FALSE(p.form1.Panel4.HasThumbnails());
-  p.form1.PrepareInGallery = true;
+  p.form1.Preparation.InGallery = true;
   p.form1.Preparer.SetEnabled(true);
   p.Wait(200);
   p.Press(Key::Right);  // a test pauses the preparation
@@ -226,25 +226,6 @@ TEST(Gallery, WithTheSettingsPanelOpenOnlyHelpAndExitKeysAct) {
   EXPECT_EQ(p.state.CurrentPage, 0);
   p.Press(Key::H);
   EXPECT_EQ(p.desktop.Urls.size(), 1u);
-}
-
-TEST(Thumbnails, EachKindIsAMiniatureOfItsTest) {
-  EXPECT_EQ(ThumbnailKindOf({3, 0}), ThumbnailKind::Tile);
-  EXPECT_EQ(ThumbnailKindOf({4, 1}), ThumbnailKind::Direct);
-  EXPECT_EQ(ThumbnailKindOf({4, 4}), ThumbnailKind::Tile);
-  EXPECT_EQ(ThumbnailKindOf({9, 0}), ThumbnailKind::Scaled);
-  // A direct thumbnail is the test drawn on a 110 x 110 screen.
-  EXPECT_TRUE(MakeThumbnail({21, 3}, "") == RenderTest({21, 3}, 110, 110));
-  // A solid colour stays that colour when scaled down.
-  Bitmap red = MakeThumbnail({2, 4}, "");
-  EXPECT_EQ(red.GetPixel(0, 0), 0x0000FFu);
-  EXPECT_EQ(red.GetPixel(109, 109), 0x0000FFu);
-  // Every thumbnail is 110 x 110, built or not.
-  for (int f : {10, 24, 25}) {
-    Bitmap b = MakeThumbnail({f, 6}, "Speaker test");
-    EXPECT_EQ(b.Width(), 110);
-    EXPECT_EQ(b.Height(), 110);
-  }
 }
 
 }  // namespace

@@ -16,6 +16,9 @@ enum class ThumbnailKind {
   Photo,   // the photograph as its own 1920 x 1080 screen shows it, centre square scaled down
 };
 
+// 110 x 110 thumbnail for a test that has no drawing: the title on a dark tile.
+Bitmap PlainThumbnail(const std::string& title);
+
 ThumbnailKind ThumbnailKindOf(TestId test);
 
 // The thumbnail of a test of families 2..25. A test this build cannot draw gets a plain tile

@@ -1,7 +1,9 @@
 // Making thumbnails from the tests' drawings.
-#include "app/Thumbnails.h"
+#include "presentation/Thumbnails.h"
 
-#include "app/InterfacePictures.h"
+#include <sstream>
+#include <vector>
+
 #include "patterns/Patterns.h"
 #include "patterns/TestPhotos.h"
 #include "patterns/Tiles.h"
@@ -19,7 +21,44 @@ Bitmap ScaledDown(const Bitmap& screen, const Rect& part) {
   return small;
 }
 
+// Splits a title into lines that fit width pixels in the canvas's font.
+std::vector<std::string> WrapWords(Canvas& c, const std::string& text, int width) {
+  std::vector<std::string> lines;
+  std::istringstream words(text);
+  std::string word, line;
+  while (words >> word) {
+    std::string longer = line.empty() ? word : line + " " + word;
+    if (!line.empty() && c.TextWidth(longer) > width) {
+      lines.push_back(line);
+      longer = word;
+    }
+    line = longer;
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
 }  // namespace
+
+Bitmap PlainThumbnail(const std::string& title) {
+  Bitmap b(110, 110, 0x00303030);
+  Canvas c(b);
+  c.Brush.Color = 0x00303030;
+  c.Pen.Color = 0x00484848;
+  c.Rectangle(0, 0, 110, 110);
+  c.Font.Name = "Verdana";
+  c.Font.Size = 11;  // pixels: points at 72 DPI
+  c.Font.PixelsPerInch = 72;
+  c.Font.Color = 0x00C8C8C8;
+  c.Font.Antialiased = true;
+  std::vector<std::string> lines = WrapWords(c, title, 96);
+  int lineHeight = c.TextHeight("Ag") + 2, y = (110 - lineHeight * int(lines.size())) / 2;
+  for (const std::string& line : lines) {
+    c.TextOut((110 - c.TextWidth(line)) / 2, y, line);
+    y += lineHeight;
+  }
+  return b;
+}
 
 ThumbnailKind ThumbnailKindOf(TestId test) {
   if (TileOfTest(test.Family(), test.Variant())) return ThumbnailKind::Tile;
