@@ -18,6 +18,7 @@ TForm1::TForm1(TimerQueue& timers, ProgramState& state, TForm2& bar, Desktop& de
       navigator_(state, *this),
       screen_(state, bar, {fond, {&negru32, &n2, &n3, &alb32, &a2, &a3}, work, Timer1}, *this),
       pages_({&Panel2, &Panel4, &Panel5, &Panel7, &Panel8, &Panel9}, state),
+      touchSound_(state, work),
       Preparation(screen_, pages_, state) {
   Caption = "Pixbrook";
   SetColor(clBlack);
@@ -32,6 +33,7 @@ TForm1::TForm1(TimerQueue& timers, ProgramState& state, TForm2& bar, Desktop& de
     arrow.Hide();
   }
   work.Hide();
+  screen_.SetTouchSoundScreen(&touchSound_);
   bucla.SetInterval(3000);
   Preparer.SetInterval(5);
   WireHandlers();

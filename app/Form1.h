@@ -19,6 +19,7 @@
 #include "presentation/TestNavigator.h"
 #include "presentation/TestScreen.h"
 #include "touchsound/ClickSound.h"
+#include "touchsound/TouchSoundTests.h"
 #include "toolkit/DisplayFacts.h"
 #include "toolkit/Form.h"
 #include "toolkit/Image.h"
@@ -127,6 +128,7 @@ class TForm1 : public Form, public MainWindow, private TestScreenWindow {
   TestNavigator navigator_;
   TestScreen screen_;
   GalleryPages pages_;
+  TouchSoundTests touchSound_;
   Trace* trace_ = nullptr;
 
  public:

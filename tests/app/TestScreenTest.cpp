@@ -2,6 +2,8 @@
 // countdown and readouts, the persistence animation, and edge navigation through the router.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "HeadlessProgram.h"
 #include "patterns/Patterns.h"
 
@@ -34,6 +36,28 @@ TEST(TestScreen, TestsThisBuildCannotDrawShowBlackWithTheirTitle) {
   EXPECT_TRUE(p.ScreenWithoutBar() == Bitmap(1366, 768, clBlack));
   EXPECT_EQ(p.bar.Label1.Caption(), "Speaker test");
   EXPECT_TRUE(p.bar.Visible());
+}
+
+// Family 25 is set up by the touch and sound screen on fond's fresh canvas; fond then shows.
+TEST(TestScreen, FamilyTwentyFiveGoesToTheTouchSoundScreenWithItsVariant) {
+  struct Recording : TouchSoundScreen {
+    std::vector<int> Variants;
+    void SetUp(Canvas& fond, int variant) override {
+      Variants.push_back(variant);
+      fond.Brush.Color = TColor(0x0000FF);
+      fond.FillRect({0, 0, 10, 10});
+    }
+  } recording;
+  HeadlessProgram p(StartUp{1366, 768});
+  ASSERT_TRUE(p.Start());
+  p.form1.Screen().SetTouchSoundScreen(&recording);
+  Show(p, 25, 3);
+  Show(p, 24, 3);
+  Show(p, 25, 6);
+  EXPECT_EQ(recording.Variants, (std::vector<int>{3, 6}));
+  EXPECT_TRUE(p.form1.fond.Visible());
+  EXPECT_EQ(p.ScreenWithoutBar().GetPixel(9, 9), TColor(0x0000FF));
+  EXPECT_EQ(p.ScreenWithoutBar().GetPixel(10, 10), clWhite);
 }
 
 TEST(TestScreen, BarBlendsOverTheTopRowsWithAlpha192) {
