@@ -16,6 +16,11 @@ namespace {
 constexpr int kEnded = 0, kNotStarted = 1;
 const char kTitle[] = "Pixbrook";
 
+// The clips come with the sound effects; until then a click is silent.
+struct SilentClick : pb::ClickSound {
+  void PlayClick() override {}
+};
+
 }  // namespace
 
 int main() {
@@ -37,7 +42,8 @@ int main() {
       SystemDesktop desktop(app, trace.get());
       app.OnException = [&desktop](const std::exception& e) { desktop.ErrorBox(e.what()); };
       TForm2 bar(app.Timers(), state);
-      TForm1 form1(app.Timers(), state, bar, desktop);
+      SilentClick click;
+      TForm1 form1(app.Timers(), state, bar, desktop, click);
       form1.SetTrace(trace.get());
       try {
         if (!form1.FormCreate(app.Facts(), app.ScreenWidth(), app.ScreenHeight()))
