@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 
 namespace pb {
@@ -35,17 +37,28 @@ std::optional<std::string> UnquoteUserDir(const std::string& raw, const std::str
   return std::nullopt;  // relative paths are not allowed in that file
 }
 
-// A folder that cannot be made is reported by the first write of the settings file.
-void MakeDir(const std::string& path) { (void)mkdir(path.c_str(), 0755); }
-
-// Creates every missing folder along an absolute path.
-void MakeDirs(const std::string& path) {
-  for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
-    MakeDir(path.substr(0, slash));
-  MakeDir(path);
+// "" when path is a folder now (made or already there), else why it is not.
+std::string MakeDir(const std::string& path) {
+  if (mkdir(path.c_str(), 0755) == 0) return {};
+  int error = errno;
+  struct stat st{};
+  if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return {};
+  if (error == EEXIST) return "cannot make folder " + path + ": a file of that name is in the way";
+  return "cannot make folder " + path + ": " + std::strerror(error);
 }
 
 }  // namespace
+
+std::string MakeFolders(const std::string& path) {
+  std::string folder = path;
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  std::string why;
+  for (size_t slash = folder.find('/', 1); slash != std::string::npos; slash = folder.find('/', slash + 1))
+    if (why.empty()) why = MakeDir(folder.substr(0, slash));
+  if (why.empty()) why = MakeDir(folder);
+  return why;
+}
+
 
 std::optional<std::string> DocumentsFolderOf(const std::string& home, const std::string& configHome) {
   if (home.empty()) return std::nullopt;
@@ -69,17 +82,24 @@ std::optional<std::string> FindDocumentsFolder() {
 
 std::string MakeDataFolder(std::string documents) {
   if (documents.empty() || documents.back() != '/') documents += '/';
-  MakeDirs(documents.substr(0, documents.size() - 1));
-  std::string maker = documents + "Tarnwell";
-  MakeDir(maker);
-  std::string product = maker + "/Pixbrook";
-  MakeDir(product);
-  return product + "/";
+  std::string product = documents + "Tarnwell/Pixbrook/";
+  (void)MakeFolders(product);
+  return product;
 }
 
-bool PrepareDataFolder(std::string& dataFolder) {
+bool PrepareDataFolder(std::string& dataFolder, std::string& problem) {
   std::optional<std::string> documents = FindDocumentsFolder();
-  if (!documents) return false;
+  if (!documents) {
+    problem = "Pixbrook keeps its settings in your documents folder, but no home folder is known "
+              "(HOME is not set and the password database names none).";
+    return false;
+  }
+  std::string why = MakeFolders(*documents);
+  if (!why.empty()) {
+    problem = "Pixbrook keeps its settings in your documents folder, but " + *documents +
+              " cannot be made (" + why + ").";
+    return false;
+  }
   dataFolder = MakeDataFolder(*documents);
   return true;
 }

@@ -13,12 +13,17 @@ std::optional<std::string> DocumentsFolderOf(const std::string& home, const std:
 // (else $HOME/.config).
 std::optional<std::string> FindDocumentsFolder();
 
+// Creates every missing folder along an absolute path. Returns "" when the whole path is a
+// folder, else why the first missing one could not be made ("cannot make folder X: reason").
+std::string MakeFolders(const std::string& path);
+
 // Appends Tarnwell/Pixbrook/ to documents and creates the documents folder and the two below it
 // where they are missing. Creation failures are not reported here: they show up when the
 // settings file is written. Returns the data folder, always ending in '/'.
 std::string MakeDataFolder(std::string documents);
 
-// Sets dataFolder and creates it; false when the documents folder cannot be found.
-bool PrepareDataFolder(std::string& dataFolder);
+// Sets dataFolder and creates it. False, with a message for the user naming the folder, when
+// there is no documents folder and none can be made; the folders below it may fail later.
+bool PrepareDataFolder(std::string& dataFolder, std::string& problem);
 
 }  // namespace pb

@@ -63,8 +63,8 @@ bool TForm1::CheckEnvironment(const DisplayFacts& facts) {
     return fail("Minimum color quality is 24 bits per pixel!");
   if (s_.ScreenWidth < kMinWidth || s_.ScreenHeight < kMinHeight)
     return fail("Minimum video mode required is 1024 x 768!");
-  if (!PrepareDataFolder(s_.DataFolder))
-    return fail("Please run Pixbrook under Windows XP, Vista, 7 or 8!");
+  // The message names the folder that is missing, so that the user can make it.
+  if (std::string problem; !PrepareDataFolder(s_.DataFolder, problem)) return fail(problem);
   if (facts.LogicalDpi != 96 && !desktop_.AskYesNo("Your screen resolution is not 96 DPI! Continue?")) {
     desktop_.Terminate();
     return false;

@@ -9,6 +9,7 @@
 #include "monitorinfo/EdidFile.h"
 #include "monitorinfo/MonitorInfo.h"
 #include "monitorinfo/RegistryError.h"
+#include "cli/Complain.h"
 #include "monitorinfo/TextCodec.h"
 #include "monitorinfo/VideoModeRows.h"
 #include "toolkit/DisplayFacts.h"
@@ -16,11 +17,6 @@
 namespace pb {
 
 namespace {
-
-int Complain(const std::string& message) {
-  std::cerr << "pixbrook-cli: " << message << "\n";
-  return 2;
-}
 
 // Names and serial numbers come from the device or the file: keep their controls off the terminal.
 void PrintRows(const InfoRows& rows) {

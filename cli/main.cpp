@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/Complain.h"
 #include "cli/EdidCommands.h"
 #include "patterns/Catalogue.h"
 #include "patterns/Patterns.h"
@@ -15,10 +16,7 @@ namespace {
 
 constexpr int kMaxSide = 16384;
 
-int Fail(const std::string& message) {
-  std::cerr << "pixbrook-cli: " << message << "\n";
-  return 2;
-}
+int Fail(const std::string& message) { return pb::Complain(message); }
 
 int Usage() {
   return Fail(

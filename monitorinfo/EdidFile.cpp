@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "monitorinfo/TextCodec.h"
+#include "toolkit/SafeFile.h"
 
 namespace pb {
 
@@ -103,24 +104,20 @@ std::optional<std::vector<std::uint8_t>> ParseEdidContent(std::span<const std::u
 
 std::optional<std::vector<std::uint8_t>> ReadEdidFile(const std::filesystem::path& path,
                                                       std::string& error) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
-    error = "cannot read " + path.string() + ": it is a directory";
-    return std::nullopt;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot read " + path.string() + ": " + std::strerror(errno);
-    return std::nullopt;
-  }
-  // A bound, so that a device file such as /dev/zero cannot make us read forever.
-  std::vector<std::uint8_t> content(kMaxEdidFileSize + 1);
-  in.read(reinterpret_cast<char*>(content.data()), std::streamsize(content.size()));
-  content.resize(std::size_t(in.gcount()));
-  if (content.size() > kMaxEdidFileSize) {
+  // Only a regular file is read, up to a bound: a pipe is not waited on, a device such as
+  // /dev/zero is not read forever, and a read error is told as such.
+  FileRead file = ReadFileSafely(path.string(), kMaxEdidFileSize);
+  if (file.Outcome == ReadOutcome::TooLarge) {
     error = path.string() + " is larger than 1 MiB";
     return std::nullopt;
   }
+  if (file.Outcome != ReadOutcome::Read) {
+    error = file.Outcome == ReadOutcome::Missing
+                ? "cannot read " + path.string() + ": No such file or directory"
+                : file.Error;
+    return std::nullopt;
+  }
+  const std::vector<std::uint8_t>& content = file.Bytes;
   std::optional<std::vector<std::uint8_t>> bytes = ParseEdidContent(content, error);
   if (!bytes) error = path.string() + " " + error;
   return bytes;

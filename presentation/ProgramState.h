@@ -42,6 +42,9 @@ struct ProgramState {
   // Whether the user has been told that the settings could not be saved: written by the
   // settings' save, so that the message appears once per run.
   bool SaveFailureTold = false;
+  // The settings file is there but could not be read, so it is left as it is for the whole
+  // run: written by the settings' load.
+  bool SettingsFileKept = false;
 
   // Scratch surface of the test photos and touch tests: created by start-up, resized and
   // drawn on by those tests.

@@ -1,17 +1,13 @@
-// PNG writing and reading through libpng's simplified API.
+// PNG encoding and reading through libpng's simplified API.
 #include "toolkit/PngFile.h"
 
 #include <png.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <vector>
 
 namespace pb {
 
-bool WritePng(const std::string& path, const Bitmap& bitmap, std::string& error) {
+bool EncodePng(const Bitmap& bitmap, std::vector<std::uint8_t>& png, std::string& error) {
   std::vector<unsigned char> rgb(std::size_t(bitmap.Width()) * bitmap.Height() * 3);
   std::size_t k = 0;
   for (int y = 0; y < bitmap.Height(); ++y)
@@ -21,31 +17,20 @@ bool WritePng(const std::string& path, const Bitmap& bitmap, std::string& error)
       rgb[k++] = (p >> 8) & 0xFF;
       rgb[k++] = p & 0xFF;
     }
-  std::string tmp = path + ".tmp" + std::to_string(getpid());
-  std::FILE* f = std::fopen(tmp.c_str(), "wb");
-  if (!f) {
-    error = "cannot write " + path + ": " + std::strerror(errno);
-    return false;
-  }
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   image.width = bitmap.Width();
   image.height = bitmap.Height();
   image.format = PNG_FORMAT_RGB;
-  bool ok = png_image_write_to_stdio(&image, f, 0, rgb.data(), 0, nullptr) != 0;
-  std::string pngError = image.message;
+  png_alloc_size_t size = 0;
+  bool ok = png_image_write_get_memory_size(image, size, 0, rgb.data(), 0, nullptr) != 0;
+  if (ok) {
+    png.resize(size);
+    ok = png_image_write_to_memory(&image, png.data(), &size, 0, rgb.data(), 0, nullptr) != 0;
+    png.resize(size);
+  }
+  if (!ok) error = image.message[0] ? image.message : "the picture cannot be encoded";
   png_image_free(&image);
-  ok = (std::fflush(f) == 0) && ok;
-  ok = (std::fclose(f) == 0) && ok;
-  if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) {
-    error = "cannot write " + path + ": " + std::strerror(errno);
-    std::remove(tmp.c_str());
-    return false;
-  }
-  if (!ok) {
-    error = "cannot write " + path + (pngError.empty() ? "" : ": " + pngError);
-    std::remove(tmp.c_str());
-  }
   return ok;
 }
 

@@ -1,14 +1,18 @@
 // Lossless picture files: 24-bit RGB PNG writing and reading.
 #pragma once
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "toolkit/Bitmap.h"
 
 namespace pb {
 
-// Writes the bitmap to path as 24-bit RGB through a temporary file in the same folder that is
-// renamed into place, so a failed write never leaves a partial file. Returns false and sets
-// error on failure.
+// The bitmap as a 24-bit RGB PNG file's bytes. Returns false and sets error on failure.
+bool EncodePng(const Bitmap& bitmap, std::vector<std::uint8_t>& png, std::string& error);
+
+// Writes the bitmap to path as 24-bit RGB the careful way (WriteFileSafely): a failed write
+// never leaves a partial file, and only a regular file or a new path is written.
 bool WritePng(const std::string& path, const Bitmap& bitmap, std::string& error);
 
 // Reads an 8-bit RGB or RGBA PNG (alpha ignored). Returns false and sets error on failure.

@@ -3,6 +3,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -99,6 +100,43 @@ TEST_F(CliTest, BadArgumentsGiveOneLineStatusTwoAndNoFile) {
     EXPECT_EQ(run.Out, "") << shown;
     EXPECT_EQ(OutputFiles(), std::vector<std::string>{}) << shown;
   }
+}
+
+// Where the picture may not go: each refusal is one line, status 2, and nothing is replaced.
+TEST_F(CliTest, RenderWritesOnlyRegularFilesAndNewPaths) {
+  fs::create_directory(base_ / "out" / "folder");
+  ASSERT_EQ(mkfifo((base_ / "out" / "pipe").c_str(), 0600), 0);
+  struct Case {
+    std::string Out, Reason;
+  } cases[] = {
+      {"@/folder", "it is a directory"},
+      {"@/pipe", "it is a named pipe"},
+      {"/dev/full", "it is a device"},
+  };
+  for (Case& c : cases) {
+    const CliRun run = Cli({"render", "2", "0", "8x8", c.Out});
+    EXPECT_EQ(run.Status, 2) << c.Out;
+    EXPECT_TRUE(OneLine(run.Err)) << run.Err;
+    EXPECT_NE(run.Err.find(c.Reason), std::string::npos) << run.Err;
+  }
+  EXPECT_TRUE(fs::is_character_file("/dev/full"));
+  EXPECT_TRUE(fs::is_fifo(base_ / "out" / "pipe"));
+  EXPECT_EQ(OutputFiles().size(), 2u) << "no temporary file is left";
+
+  // A symlink keeps its link; the file it points to gets the picture.
+  fs::create_symlink("real.png", base_ / "out" / "link.png");
+  const CliRun run = Cli({"render", "2", "0", "8x8", "@/link.png"});
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  EXPECT_TRUE(fs::is_symlink(base_ / "out" / "link.png"));
+  EXPECT_GT(fs::file_size(base_ / "out" / "real.png"), 0u);
+}
+
+TEST_F(CliTest, ControlCharactersOfArgumentsAreNotEchoedRaw) {
+  const CliRun run = Cli({"render", "\x1b]2;owned\x07", "0", "8x8", "@/x.png"});
+  EXPECT_EQ(run.Status, 2);
+  EXPECT_TRUE(OneLine(run.Err)) << run.Err;
+  EXPECT_EQ(run.Err.find('\x1b'), std::string::npos) << run.Err;
+  EXPECT_EQ(run.Err.find('\x07'), std::string::npos) << run.Err;
 }
 
 TEST_F(CliTest, ListsEveryTestInOrder) {

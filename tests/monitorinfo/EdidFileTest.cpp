@@ -1,5 +1,6 @@
 // Reading EDID files: raw bytes, or the hex text EDID tools print.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -90,13 +91,18 @@ TEST(ReadEdidFile, Errors) {
   EXPECT_FALSE(ReadEdidFile(dir / "empty.bin", error));
   EXPECT_EQ(error, (dir / "empty.bin").string() + " is empty");
   EXPECT_FALSE(ReadEdidFile("/dev/zero", error));
-  EXPECT_EQ(error, "/dev/zero is larger than 1 MiB");
+  EXPECT_EQ(error, "cannot read /dev/zero: it is a device");
+  fs::path pipe = dir / "pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);  // refused at once, not waited on
+  EXPECT_FALSE(ReadEdidFile(pipe, error));
+  EXPECT_EQ(error, "cannot read " + pipe.string() + ": it is a named pipe");
   std::string big(kMaxEdidFileSize, ' ');
   big.replace(0, 6, "00 ff\n");
   std::ofstream(dir / "big.txt") << big;
   EXPECT_EQ(ReadEdidFile(dir / "big.txt", error), (std::vector<std::uint8_t>{0x00, 0xFF}));
   std::ofstream(dir / "big.txt", std::ios::app) << ' ';
   EXPECT_FALSE(ReadEdidFile(dir / "big.txt", error));
+  EXPECT_EQ(error, (dir / "big.txt").string() + " is larger than 1 MiB");
   fs::remove_all(dir);
 }
 

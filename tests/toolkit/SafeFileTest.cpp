@@ -1,0 +1,150 @@
+// Careful files: only regular files and new paths are written, symlinks keep their links, other
+// kinds are refused at once (also for reading), and no temporary file outlives a write.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "toolkit/SafeFile.h"
+
+namespace pb {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SafeFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("pixbrook-safefile-" + std::to_string(getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string P(const std::string& name) const { return (dir_ / name).string(); }
+  static std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  static void Put(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+  }
+  std::string Write(const std::string& name, const std::string& text) {
+    return WriteFileSafely(P(name), text.data(), text.size());
+  }
+  // Names in the folder that look like temporary files.
+  std::vector<std::string> Temporaries() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir_))
+      if (e.path().filename().string().find(".tmp") != std::string::npos)
+        names.push_back(e.path().filename().string());
+    return names;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(SafeFileTest, WritesNewAndRegularFilesKeepingTheirPermissions) {
+  EXPECT_EQ(Write("new.dat", "abc"), "");
+  EXPECT_EQ(Read(P("new.dat")), "abc");
+  Put(P("old.dat"), "a longer old content");
+  chmod(P("old.dat").c_str(), 0640);
+  EXPECT_EQ(Write("old.dat", "xy"), "");
+  EXPECT_EQ(Read(P("old.dat")), "xy");
+  struct stat st{};
+  ASSERT_EQ(stat(P("old.dat").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_TRUE(Temporaries().empty());
+}
+
+TEST_F(SafeFileTest, SymlinksKeepTheirLinkAndTheirTargetGetsTheData) {
+  fs::create_directory(dir_ / "real");
+  Put(P("real/settings"), "old");
+  fs::create_symlink("real/settings", dir_ / "relative");
+  fs::create_symlink(dir_ / "relative", dir_ / "chain");
+  fs::create_symlink(dir_ / "real" / "not-yet", dir_ / "dangling");
+  EXPECT_EQ(Write("chain", "new"), "");
+  EXPECT_TRUE(fs::is_symlink(dir_ / "chain"));
+  EXPECT_TRUE(fs::is_symlink(dir_ / "relative"));
+  EXPECT_EQ(Read(P("real/settings")), "new");
+  EXPECT_EQ(Write("dangling", "made"), "");
+  EXPECT_TRUE(fs::is_symlink(dir_ / "dangling"));
+  EXPECT_EQ(Read(P("real/not-yet")), "made");
+}
+
+TEST_F(SafeFileTest, RefusesFoldersPipesAndDevicesAtOnceWithOneLine) {
+  fs::create_directory(dir_ / "folder");
+  ASSERT_EQ(mkfifo(P("pipe").c_str(), 0600), 0);
+  fs::create_symlink("pipe", dir_ / "to-pipe");
+  struct Case {
+    std::string Path, Reason;
+  } cases[] = {
+      {P("folder"), "it is a directory"},
+      {P("pipe"), "it is a named pipe"},
+      {P("to-pipe"), "it is a named pipe"},
+      {"/dev/null", "it is a device"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(WriteFileSafely(c.Path, "x", 1), "cannot write " + c.Path + ": " + c.Reason);
+    FileRead r = ReadFileSafely(c.Path, 100);
+    EXPECT_EQ(r.Outcome, ReadOutcome::Refused) << c.Path;
+    EXPECT_EQ(r.Error, "cannot read " + c.Path + ": " + c.Reason);
+  }
+  EXPECT_TRUE(fs::is_fifo(dir_ / "pipe"));
+  EXPECT_TRUE(Temporaries().empty());
+}
+
+TEST_F(SafeFileTest, FailuresNameThePathAndTheSystemsReasonAndLeaveNoTemporary) {
+  EXPECT_EQ(Write("missing/x.dat", "x"), "cannot write " + P("missing/x.dat") + ": No such file or directory");
+  if (geteuid() != 0) {  // permissions do not bind the superuser
+    fs::create_directory(dir_ / "locked");
+    chmod(P("locked").c_str(), 0500);
+    EXPECT_EQ(Write("locked/x.dat", "x"), "cannot write " + P("locked/x.dat") + ": Permission denied");
+    chmod(P("locked").c_str(), 0700);
+  }
+  EXPECT_TRUE(Temporaries().empty());
+}
+
+TEST_F(SafeFileTest, PlantedTemporaryNamesAreNotFollowed) {
+  Put(P("victim"), "keep me");
+  // Links at every name an older writer would have used for this process.
+  for (const std::string& name : {"out.png.tmp" + std::to_string(getpid()), std::string("out.png.tmp")})
+    fs::create_symlink(dir_ / "victim", dir_ / name);
+  EXPECT_EQ(Write("out.png", "picture"), "");
+  EXPECT_EQ(Read(P("victim")), "keep me");
+  EXPECT_EQ(Read(P("out.png")), "picture");
+}
+
+TEST_F(SafeFileTest, ReadsRegularFilesUpToALimit) {
+  Put(P("four"), "abcd");
+  FileRead r = ReadFileSafely(P("four"), 4);
+  EXPECT_EQ(r.Outcome, ReadOutcome::Read);
+  EXPECT_EQ(std::string(r.Bytes.begin(), r.Bytes.end()), "abcd");
+  EXPECT_EQ(ReadFileSafely(P("four"), 3).Outcome, ReadOutcome::TooLarge);
+  EXPECT_EQ(ReadFileSafely(P("absent"), 3).Outcome, ReadOutcome::Missing);
+  EXPECT_EQ(ReadFileSafely(P("four/below"), 3).Outcome, ReadOutcome::Missing);
+  if (geteuid() != 0) {
+    chmod(P("four").c_str(), 0);
+    r = ReadFileSafely(P("four"), 4);
+    EXPECT_EQ(r.Outcome, ReadOutcome::Failed);
+    EXPECT_EQ(r.Error, "cannot read " + P("four") + ": Permission denied");
+  }
+}
+
+TEST_F(SafeFileTest, StaleTemporariesOfThatFileAloneAreRemoved) {
+  for (const char* name : {"pix.dat", "pix.dat.tmpA1b2C3", "pix.dat.tmp4711", "other.tmpXYZ", "pix.dat2"})
+    Put(P(name), "x");
+  RemoveStaleTemporaries(P("pix.dat"));
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(dir_)) left.push_back(e.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"other.tmpXYZ", "pix.dat", "pix.dat2"}));
+}
+
+}  // namespace
+}  // namespace pb

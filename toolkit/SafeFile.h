@@ -1,0 +1,36 @@
+// Files written and read as a careful tool handles them: only regular files or new paths are
+// written, through an exclusive temporary file in the same folder that is renamed into place; a
+// symlink keeps its link and the file it points to gets the data; devices, pipes, sockets and
+// folders are refused at once, for writing and for reading.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace pb {
+
+// Writes size bytes to path. The temporary file (path's name + ".tmp" + random letters, made
+// with O_EXCL next to the file that gets the data) is removed on every failure, and the old
+// file is left whole. An existing file keeps its permissions. Returns "" on success, else one
+// line that names path (never the temporary file) and the reason, e.g. "cannot write
+// /x/pix.dat: Permission denied" or "cannot write /dev/full: it is a device".
+std::string WriteFileSafely(const std::string& path, const void* data, std::size_t size);
+
+enum class ReadOutcome { Read, Missing, Refused, TooLarge, Failed };
+
+struct FileRead {
+  ReadOutcome Outcome = ReadOutcome::Missing;
+  std::vector<std::uint8_t> Bytes;
+  std::string Error;  // one line naming the path and the reason, unless Read or Missing
+};
+
+// Reads the whole file at path, up to limit bytes (TooLarge beyond). Missing when nothing is
+// there; Refused for anything but a regular file (a pipe is never waited on); Failed for a
+// system error (no permission, an input/output error), with the system's reason.
+FileRead ReadFileSafely(const std::string& path, std::size_t limit);
+
+// Removes the temporary files a killed writer of path may have left (path's name + ".tmp...").
+void RemoveStaleTemporaries(const std::string& path);
+
+}  // namespace pb

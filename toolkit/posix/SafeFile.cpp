@@ -1,0 +1,169 @@
+// Careful file writing and reading with POSIX calls: lstat and readlink to find what a path is,
+// mkostemp for the exclusive temporary file, fsync and rename to put it in place.
+#include "toolkit/SafeFile.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace pb {
+
+namespace {
+
+struct Fd {
+  int Value = -1;
+  ~Fd() {
+    if (Value >= 0) close(Value);
+  }
+};
+
+// Why a path that is not a regular file is refused.
+std::string KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "it is a directory";
+  if (S_ISFIFO(mode)) return "it is a named pipe";
+  if (S_ISSOCK(mode)) return "it is a socket";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device";
+  return "it is not a regular file";
+}
+
+std::string Folder(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string Name(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Follows symlinks (at most 40) to the path that holds the data; it may not exist yet.
+bool Resolve(std::string path, std::string& target, int& error) {
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st{};
+    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+      target = path;
+      return true;
+    }
+    std::vector<char> buffer(std::size_t(st.st_size > 0 ? st.st_size : 4095) + 1);
+    ssize_t n = readlink(path.c_str(), buffer.data(), buffer.size());
+    if (n < 0) {
+      error = errno;
+      return false;
+    }
+    std::string link(buffer.data(), std::size_t(n));
+    path = link[0] == '/' ? link : Folder(path) + "/" + link;
+  }
+  error = ELOOP;
+  return false;
+}
+
+bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
+  while (size > 0) {
+    ssize_t n = write(fd, data, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return false;
+    }
+    data += n;
+    size -= std::size_t(n);
+  }
+  return true;
+}
+
+// The mode a new file gets: 0666 less the process's umask.
+mode_t NewFileMode() {
+  mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+}  // namespace
+
+std::string WriteFileSafely(const std::string& path, const void* data, std::size_t size) {
+  std::string fail = "cannot write " + path + ": ";
+  std::string target;
+  int error = 0;
+  if (!Resolve(path, target, error)) return fail + std::strerror(error);
+  struct stat st{};
+  bool exists = lstat(target.c_str(), &st) == 0;
+  if (exists && !S_ISREG(st.st_mode)) return fail + KindOf(st.st_mode);
+  if (!exists && errno != ENOENT) return fail + std::strerror(errno);
+  std::string temp = Folder(target) + "/" + Name(target) + ".tmpXXXXXX";
+  Fd fd{mkostemp(temp.data(), O_CLOEXEC)};
+  if (fd.Value < 0) return fail + std::strerror(errno);
+  bool ok = fchmod(fd.Value, exists ? (st.st_mode & 07777) : NewFileMode()) == 0 &&
+            WriteAll(fd.Value, static_cast<const std::uint8_t*>(data), size) &&
+            fsync(fd.Value) == 0;
+  error = ok ? 0 : errno;
+  if (close(fd.Value) != 0 && ok) ok = false, error = errno;
+  fd.Value = -1;
+  if (ok && rename(temp.c_str(), target.c_str()) != 0) ok = false, error = errno;
+  if (ok) return {};
+  unlink(temp.c_str());
+  return fail + std::strerror(error);
+}
+
+FileRead ReadFileSafely(const std::string& path, std::size_t limit) {
+  FileRead r;
+  std::string fail = "cannot read " + path + ": ";
+  // Non-blocking, so that opening a pipe does not wait for a writer.
+  Fd fd{open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
+  struct stat st{};
+  if (fd.Value < 0 || fstat(fd.Value, &st) != 0) {
+    // A path below a plain file cannot exist either.
+    r.Outcome = errno == ENOENT || errno == ENOTDIR ? ReadOutcome::Missing : ReadOutcome::Failed;
+    if (r.Outcome == ReadOutcome::Failed) r.Error = fail + std::strerror(errno);
+    return r;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    r.Outcome = ReadOutcome::Refused;
+    r.Error = fail + KindOf(st.st_mode);
+    return r;
+  }
+  std::uint8_t chunk[65536];
+  while (true) {
+    ssize_t n = read(fd.Value, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      r.Outcome = ReadOutcome::Failed;
+      r.Error = fail + std::strerror(errno);
+      r.Bytes.clear();
+      return r;
+    }
+    if (n == 0) break;
+    if (r.Bytes.size() + std::size_t(n) > limit) {
+      r.Outcome = ReadOutcome::TooLarge;
+      r.Error = path + " is larger than " + std::to_string(limit) + " bytes";
+      r.Bytes.clear();
+      return r;
+    }
+    r.Bytes.insert(r.Bytes.end(), chunk, chunk + n);
+  }
+  r.Outcome = ReadOutcome::Read;
+  return r;
+}
+
+void RemoveStaleTemporaries(const std::string& path) {
+  std::string target;
+  int error = 0;
+  if (!Resolve(path, target, error)) return;
+  std::string folder = Folder(target), prefix = Name(target) + ".tmp";
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) return;
+  while (const dirent* entry = readdir(dir)) {
+    std::string name = entry->d_name;
+    struct stat st{};
+    std::string full = folder + "/" + name;
+    if (name.rfind(prefix, 0) == 0 && lstat(full.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
+      unlink(full.c_str());
+  }
+  closedir(dir);
+}
+
+}  // namespace pb
