@@ -8,7 +8,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <sstream>
+
+#include "toolkit/SafeFile.h"
 
 namespace pb {
 
@@ -62,7 +64,9 @@ std::string MakeFolders(const std::string& path) {
 
 std::optional<std::string> DocumentsFolderOf(const std::string& home, const std::string& configHome) {
   if (home.empty()) return std::nullopt;
-  std::ifstream in(configHome + "/user-dirs.dirs");
+  // A real user-dirs file is a few hundred bytes; a huge one or a device is not read on.
+  FileRead file = ReadFileSafely(configHome + "/user-dirs.dirs", 64 * 1024);
+  std::istringstream in(std::string(file.Bytes.begin(), file.Bytes.end()));
   std::string line, key = "XDG_DOCUMENTS_DIR=";
   std::optional<std::string> found;
   while (std::getline(in, line)) {

@@ -29,6 +29,10 @@ namespace pb {
 
 class Trace;
 
+// The colour-depth check's message, or "" when the display has colours enough; also used when
+// so few colours keep the window from opening at all.
+std::string ColourDepthRefusal(const DisplayFacts& facts);
+
 class TForm1 : public Form, public MainWindow, private TestScreenWindow {
  public:
   TForm1(TimerQueue& timers, ProgramState& state, TForm2& bar, Desktop& desktop, ClickSound& click);

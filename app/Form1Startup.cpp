@@ -19,6 +19,11 @@ constexpr int kMinWidth = 900, kMinHeight = 600;
 
 }  // namespace
 
+std::string ColourDepthRefusal(const DisplayFacts& facts) {
+  if (facts.Available && facts.BitsPerPixel < 24) return "Minimum color quality is 24 bits per pixel!";
+  return {};
+}
+
 bool TForm1::FormCreate(const DisplayFacts& facts, int screenWidth, int screenHeight) {
   s_.Titles = TestTitles(s_.Device);
   s_.GammaLevels = ComputeGammaLevels();
@@ -59,8 +64,7 @@ bool TForm1::CheckEnvironment(const DisplayFacts& facts) {
     desktop_.Terminate();
     return false;
   };
-  if (facts.Available && facts.BitsPerPixel < 24)
-    return fail("Minimum color quality is 24 bits per pixel!");
+  if (std::string depth = ColourDepthRefusal(facts); !depth.empty()) return fail(depth);
   if (s_.ScreenWidth < kMinWidth || s_.ScreenHeight < kMinHeight)
     return fail("Minimum video mode required is 1024 x 768!");
   // The message names the folder that is missing, so that the user can make it.

@@ -2,6 +2,7 @@
 // Exit status: 0 when the user ends the program (X, the exit button, the close button), 1 when
 // it cannot start (no display, no window) or start-up refuses to go on.
 #include <exception>
+#include <new>
 #include <string>
 
 #include "app/Form1.h"
@@ -21,6 +22,12 @@ struct SilentClick : pb::ClickSound {
   void PlayClick() override {}
 };
 
+// An error's text for the user; running out of memory says so in words.
+std::string ErrorText(const std::exception& e) {
+  if (dynamic_cast<const std::bad_alloc*>(&e)) return "Pixbrook ran out of memory.";
+  return e.what();
+}
+
 }  // namespace
 
 int main() {
@@ -37,20 +44,24 @@ int main() {
       PrintMessage(kTitle, error);
       return kNotStarted;
     }
-    if (app.OpenWindow(kTitle, error)) {
+    DisplayFacts facts = app.Facts();
+    if (!app.OpenWindow(kTitle, error)) {
+      std::string depth = ColourDepthRefusal(facts);
+      error = depth.empty() ? "Pixbrook cannot open its window: " + error : depth;
+    } else {
       ProgramState state;
       SystemDesktop desktop(app, trace.get());
-      app.OnException = [&desktop](const std::exception& e) { desktop.ErrorBox(e.what()); };
+      app.OnException = [&desktop](const std::exception& e) { desktop.ErrorBox(ErrorText(e)); };
       TForm2 bar(app.Timers(), state);
       SilentClick click;
       TForm1 form1(app.Timers(), state, bar, desktop, click);
       form1.SetTrace(trace.get());
       try {
-        if (!form1.FormCreate(app.Facts(), app.ScreenWidth(), app.ScreenHeight()))
+        if (!form1.FormCreate(facts, app.ScreenWidth(), app.ScreenHeight()))
           return kNotStarted;
       } catch (const std::exception& e) {
         // A later step failed: say so and run on with what start-up prepared.
-        desktop.ErrorBox(e.what());
+        desktop.ErrorBox(ErrorText(e));
       }
       bar.FormCreate(state.ScreenWidth);
       app.AddForm(form1);
@@ -65,6 +76,6 @@ int main() {
     }
   }
   // The window could not open: the system's box, once SDL has let the display go.
-  ShowErrorBox(kTitle, "Pixbrook cannot open its window: " + error);
+  ShowErrorBox(kTitle, error);
   return kNotStarted;
 }

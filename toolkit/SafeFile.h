@@ -30,7 +30,8 @@ struct FileRead {
 // system error (no permission, an input/output error), with the system's reason.
 FileRead ReadFileSafely(const std::string& path, std::size_t limit);
 
-// Removes the temporary files a killed writer of path may have left (path's name + ".tmp...").
+// Removes the temporary files a killed writer of path may have left (path's name + ".tmp...",
+// next to path and next to the file a symlink at path leads to).
 void RemoveStaleTemporaries(const std::string& path);
 
 }  // namespace pb

@@ -1,7 +1,9 @@
 // The data folder under the documents folder, and pix.dat's four bytes through load, toggle
 // and save, including damaged files and folders that cannot be written.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "TempDir.h"
@@ -41,6 +43,31 @@ TEST(DocumentsFolder, FromUserDirsFileElseHomeDocuments) {
     EXPECT_EQ(*got, want) << (c.userDirs ? c.userDirs : "(no file)");
   }
   EXPECT_FALSE(DocumentsFolderOf("", "/nonexistent").has_value()) << "no home, no folder";
+}
+
+TEST(DocumentsFolder, AHugeOrSpecialUserDirsFileIsNotReadOn) {
+  TempDir home;
+  fs::create_directories(home / ".config");
+  std::string huge = "XDG_DOCUMENTS_DIR=\"$HOME/Huge\"\n" + std::string(1 << 20, '#');
+  std::ofstream(home / ".config/user-dirs.dirs") << huge;
+  EXPECT_EQ(DocumentsFolderOf(home.Path(), home / ".config"), home / "Documents");
+  fs::remove(home / ".config/user-dirs.dirs");
+  ASSERT_EQ(mkfifo((home / ".config/user-dirs.dirs").c_str(), 0600), 0);  // must not wait on it
+  EXPECT_EQ(DocumentsFolderOf(home.Path(), home / ".config"), home / "Documents");
+}
+
+TEST(DataFolder, NoDocumentsFolderNamesTheFolderThatCannotBeMade) {
+  TempDir home;
+  WriteBytes(home / "file", {1});
+  std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+  setenv("HOME", (home / "file").c_str(), 1);  // below a plain file nothing can be made
+  setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+  std::string folder, problem;
+  EXPECT_FALSE(PrepareDataFolder(folder, problem));
+  setenv("HOME", oldHome.c_str(), 1);
+  unsetenv("XDG_CONFIG_HOME");
+  EXPECT_NE(problem.find(home / "file/Documents"), std::string::npos) << problem;
+  EXPECT_EQ(problem.find("Windows"), std::string::npos) << problem;
 }
 
 TEST(DataFolder, CreatesMissingDocumentsAndBothFoldersBelowIt) {
@@ -117,6 +144,32 @@ TEST(Settings, MissingFolderFailsWithoutTouchingAnything) {
   EXPECT_EQ(SettingsOf(state), kDefaultSettings);
   EXPECT_EQ(SaveFailureMessage(state, ""), "") << "a success tells nothing";
   EXPECT_NE(SaveFailureMessage(state, svi(state)), "");
+}
+
+TEST(Settings, APipeIsRefusedAtOnceToldOnceAndNeverReplaced) {
+  DataRun run;
+  ASSERT_EQ(mkfifo(run.File().c_str(), 0600), 0);
+  std::string error = LoadSettings(run.state);
+  EXPECT_EQ(SettingsOf(run.state), kDefaultSettings);
+  std::string message = SaveFailureMessage(run.state, error);
+  EXPECT_NE(message.find("could not be read"), std::string::npos) << message;
+  EXPECT_NE(message.find(run.File()), std::string::npos) << message;
+  EXPECT_EQ(SaveFailureMessage(run.state, svi(run.state)), "") << "told once";
+  EXPECT_TRUE(fs::is_fifo(run.File()));
+}
+
+TEST(Settings, ASymlinkKeepsItsLinkAndStaleTemporariesGo) {
+  DataRun run;
+  WriteBytes(run.home / "elsewhere.dat", {0, 1, 0, 0});
+  fs::create_symlink(run.home / "elsewhere.dat", run.File());
+  WriteBytes(run.File() + ".tmp4711", {9});  // left by a run killed while saving
+  ASSERT_EQ(LoadSettings(run.state), "");
+  EXPECT_EQ(SettingsOf(run.state), (SettingsBytes{0, 1, 0, 0}));
+  run.state.SoundEffects = 1;
+  ASSERT_EQ(svi(run.state), "");
+  EXPECT_TRUE(fs::is_symlink(run.File()));
+  EXPECT_EQ(ReadBytes(run.home / "elsewhere.dat"), (Bytes{1, 1, 0, 0}));
+  EXPECT_FALSE(fs::exists(run.File() + ".tmp4711"));
 }
 
 TEST(Settings, SaveReplacesTheFileWhole) {

@@ -149,11 +149,10 @@ FileRead ReadFileSafely(const std::string& path, std::size_t limit) {
   return r;
 }
 
-void RemoveStaleTemporaries(const std::string& path) {
-  std::string target;
-  int error = 0;
-  if (!Resolve(path, target, error)) return;
-  std::string folder = Folder(target), prefix = Name(target) + ".tmp";
+namespace {
+
+void RemoveTemporariesOf(const std::string& path) {
+  std::string folder = Folder(path), prefix = Name(path) + ".tmp";
   DIR* dir = opendir(folder.c_str());
   if (!dir) return;
   while (const dirent* entry = readdir(dir)) {
@@ -164,6 +163,16 @@ void RemoveStaleTemporaries(const std::string& path) {
       unlink(full.c_str());
   }
   closedir(dir);
+}
+
+}  // namespace
+
+// Next to the path itself, and next to the file a symlink leads to, where writes make them.
+void RemoveStaleTemporaries(const std::string& path) {
+  RemoveTemporariesOf(path);
+  std::string target;
+  int error = 0;
+  if (Resolve(path, target, error) && target != path) RemoveTemporariesOf(target);
 }
 
 }  // namespace pb
