@@ -3,6 +3,10 @@
 
 #include "presentation/UiFonts.h"
 
+#include <algorithm>
+
+#include "toolkit/Canvas.h"
+
 namespace pb {
 
 namespace {
@@ -15,10 +19,34 @@ void SetUpLabel(Label& label, int left, const std::string& text) {
   label.SetIgnoresMouse(true);  // the bar itself takes every pointer move for its readouts
 }
 
-void SetUpReadout(Label& label, TAlignment alignment) {
+// The readouts' design size is 176 x 17; a substitute face may draw the longest value wider
+// or taller, so each grows to what its widest value needs in the face actually used
+// (returned as a Point: X the width, Y the height).
+constexpr int kReadoutWidth = 176, kReadoutHeight = 17;
+
+// The largest pointer position the readout shows: screens reach 16384 pixels a side.
+constexpr int kLargestPosition = 16383;
+
+Point ReadoutSize(const TFont& font, const std::string& widest) {
+  Bitmap scratch(1, 1);
+  Canvas canvas(scratch);
+  canvas.Font = font;
+  // Digits may differ in width: the widest one stands for every digit.
+  char wide = '0';
+  for (char d = '1'; d <= '9'; ++d)
+    if (canvas.TextWidth(std::string(1, d)) > canvas.TextWidth(std::string(1, wide))) wide = d;
+  std::string text = widest;
+  for (char& c : text)
+    if (c >= '0' && c <= '9') c = wide;
+  return {std::max(kReadoutWidth, canvas.TextWidth(text)),
+          std::max(kReadoutHeight, canvas.TextHeight(text))};
+}
+
+void SetUpReadout(Label& label, TAlignment alignment, const std::string& widest) {
   SetUpLabel(label, 0, "0,0");
   label.SetAutoSize(false);
-  label.SetSize(176, 17);
+  Point size = ReadoutSize(label.Font(), widest);
+  label.SetSize(size.X, size.Y);
   label.SetAlignment(alignment);
 }
 
@@ -40,8 +68,8 @@ TForm2::TForm2(TimerQueue& timers, const ProgramState& state) : Timer1(timers), 
   SetBounds(0, 0, 800, kBarHeight);
   Hide();
   SetUpLabel(Label1, 16, "Text test");
-  SetUpReadout(Label3, TAlignment::LeftJustify);
-  SetUpReadout(Label2, TAlignment::RightJustify);
+  SetUpReadout(Label3, TAlignment::LeftJustify, ColourText(clWhite));
+  SetUpReadout(Label2, TAlignment::RightJustify, PositionText(kLargestPosition, kLargestPosition));
   Timer1.SetInterval(100);
   Timer1.OnTimer = [this] { Timer1Timer(); };
   OnKeyDown = [this](const KeyEvent& e) { FormKeyDown(e); };
@@ -50,7 +78,8 @@ TForm2::TForm2(TimerQueue& timers, const ProgramState& state) : Timer1(timers), 
 
 void TForm2::FormCreate(int screenWidth) {
   SetWidth(screenWidth);
-  Label2.SetLeft(Width() - 188);
+  // The position readout ends 12 pixels from the right edge whatever its width.
+  Label2.SetLeft(Width() - 188 - (Label2.Width() - kReadoutWidth));
   Label3.SetLeft((Width() - Label3.Width()) / 2);
   InfoBarCountdown = kCountdownTicks;
 }

@@ -62,8 +62,11 @@ TEST(StartUp, OpensTheGalleryCentredWithFirstRunSettings) {
   EXPECT_EQ(ReadBytes(p.SettingsFile()), (std::vector<unsigned char>{1, 0, 1, 1}));
   EXPECT_FALSE(p.form1.bucla.Enabled());
   EXPECT_EQ(p.bar.Width(), 1920);
-  EXPECT_EQ(p.bar.Label2.Left(), 1920 - 188);
-  EXPECT_EQ(p.bar.Label3.Left(), (1920 - 176) / 2);
+  // The readouts are 176 wide or wider where the face needs it: the position readout still
+  // ends 12 pixels from the right edge, the colour readout stays centred.
+  EXPECT_EQ(p.bar.Label2.Left() + p.bar.Label2.Width(), 1920 - 12);
+  EXPECT_EQ(p.bar.Label3.Left(), (1920 - p.bar.Label3.Width()) / 2);
+  EXPECT_GE(p.bar.Label3.Width(), 176);
   EXPECT_EQ(p.form1.Panel3.Value(0).Caption(), "1920 x 1080 pixels");
 }
 
