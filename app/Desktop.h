@@ -12,7 +12,8 @@ class Desktop {
   // Modal, centred; the error box has OK, the question Yes and No (true for Yes).
   virtual void ErrorBox(const std::string& text) = 0;
   virtual bool AskYesNo(const std::string& text) = 0;
-  virtual void OpenUrl(const std::string& url) = 0;
+  // Opens an address with the desktop's handler; false, with why, when nothing could open it.
+  virtual bool OpenUrl(const std::string& url, std::string& why) = 0;
   virtual void SetProcessPriority(std::uint8_t code) = 0;
   // Ends the main loop at its next turn.
   virtual void Terminate() = 0;

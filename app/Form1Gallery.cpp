@@ -87,7 +87,8 @@ void TForm1::LbSpeedButton8Click() {
 
 void TForm1::LbSpeedButton5Click() {
   Click();
-  desktop_.OpenUrl(HomePageAddress());
+  std::string why;
+  if (!desktop_.OpenUrl(HomePageAddress(), why)) desktop_.ErrorBox(HelpFailureMessage(why));
 }
 
 void TForm1::LbSpeedButton3Click() {

@@ -28,4 +28,10 @@ std::string HomePageAddress() {
   return HomePageAddress(PIXBROOK_HOME_PAGE_SETTING, PIXBROOK_GUIDE_PATH);
 }
 
+std::string HelpFailureMessage(const std::string& why) {
+  return "Pixbrook could not open " + HomePageAddress() + ": no web browser could be started (" +
+         why + "). The user guide is the file " + std::string(PIXBROOK_GUIDE_PATH) +
+         "; open it in any web browser.";
+}
+
 }  // namespace pb

@@ -12,4 +12,8 @@ std::string FileUrl(const std::string& absolutePath);
 std::string HomePageAddress(const std::string& setting, const std::string& guidePath);
 std::string HomePageAddress();
 
+// What the help action tells the user when no program could open the address: why, and
+// where the user guide is.
+std::string HelpFailureMessage(const std::string& why);
+
 }  // namespace pb

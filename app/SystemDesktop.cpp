@@ -32,9 +32,9 @@ void SystemDesktop::NoteShown(const Rect& r) {
                         std::to_string(r.Left) + "+" + std::to_string(r.Top));
 }
 
-void SystemDesktop::OpenUrl(const std::string& url) {
+bool SystemDesktop::OpenUrl(const std::string& url, std::string& why) {
   Note("open-url", url);
-  (void)pb::OpenUrl(url);
+  return pb::OpenUrl(url, why);
 }
 
 void SystemDesktop::SetProcessPriority(std::uint8_t code) { pb::SetProcessPriority(code); }

@@ -15,7 +15,7 @@ class SystemDesktop : public Desktop {
 
   void ErrorBox(const std::string& text) override;
   bool AskYesNo(const std::string& text) override;
-  void OpenUrl(const std::string& url) override;
+  bool OpenUrl(const std::string& url, std::string& why) override;
   void SetProcessPriority(std::uint8_t code) override;
   void Terminate() override;
 

@@ -146,6 +146,16 @@ TEST(Gallery, ToolBarButtonsAndTheirClickSounds) {
   EXPECT_EQ(p.desktop.Clicks, 1) << "sound effects off";
 }
 
+TEST(Gallery, HelpWithoutABrowserSaysWhereTheGuideIs) {
+  HeadlessProgram p;
+  ASSERT_TRUE(p.Start());
+  p.desktop.OpenerWorks = false;
+  p.Click(p.form1.Panel6.LbSpeedButton5);
+  ASSERT_EQ(p.desktop.Boxes.size(), 1u);
+  EXPECT_NE(p.desktop.Boxes[0].find("xdg-open cannot be started"), std::string::npos) << p.desktop.Boxes[0];
+  EXPECT_NE(p.desktop.Boxes[0].find("docs/guide.html"), std::string::npos) << p.desktop.Boxes[0];
+}
+
 TEST(Gallery, InformationPanelOpensCentredAndClosesToTheSamePage) {
   HeadlessProgram p;
   ASSERT_TRUE(p.Start());

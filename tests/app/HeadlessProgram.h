@@ -21,13 +21,18 @@ class RecordingDesktop : public Desktop, public ClickSound {
   int Clicks = 0;
   bool Answer = true;
   bool Terminated = false;
+  bool OpenerWorks = true;
 
   void ErrorBox(const std::string& text) override { Boxes.push_back("error: " + text); }
   bool AskYesNo(const std::string& text) override {
     Boxes.push_back("question: " + text);
     return Answer;
   }
-  void OpenUrl(const std::string& url) override { Urls.push_back(url); }
+  bool OpenUrl(const std::string& url, std::string& why) override {
+    Urls.push_back(url);
+    if (!OpenerWorks) why = "xdg-open cannot be started: No such file or directory";
+    return OpenerWorks;
+  }
   void PlayClick() override { ++Clicks; }
   void SetProcessPriority(std::uint8_t code) override { Priorities.push_back(code); }
   void Terminate() override { Terminated = true; }
