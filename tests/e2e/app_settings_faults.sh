@@ -1,0 +1,96 @@
+# The settings faults a user meets, one table: each start ends with the previous settings intact
+# or the defaults, at most one box (drawn inside the screen), and a program that goes on and
+# ends with status 0 on X. Faults that need a file system of their own (a read-only home, a full
+# disk) run where a tmpfs can be mounted and are reported as skipped elsewhere.
+here=$(dirname "$0")
+. "$here/lib.sh"
+. "$here/app-helpers.bash"
+
+e2e_start_xvfb 1024 768
+e2e_temp_home
+DATA="$HOME/Documents/Tarnwell/Pixbrook"
+MOUNTED=""
+cleanup_mount() { if [ -n "$MOUNTED" ]; then umount "$MOUNTED" 2>/dev/null; MOUNTED=""; fi; }
+trap 'cleanup_mount; e2e_cleanup' EXIT
+
+fresh_home() {
+  cleanup_mount
+  rm -rf "$HOME"
+  mkdir -p "$HOME"
+}
+
+# A tmpfs of the given size on $HOME; false where mounting is not allowed.
+home_on_tmpfs() {
+  mount -t tmpfs -o "size=$1" tmpfs "$HOME" 2>/dev/null || return 1
+  MOUNTED="$HOME"
+}
+
+setup_missing() { :; }
+setup_short() { mkdir -p "$DATA"; printf '\000\001' >"$DATA/pix.dat"; }
+setup_directory() { mkdir -p "$DATA/pix.dat"; }
+setup_folder_is_file() { mkdir -p "$(dirname "$DATA")"; : >"$DATA"; }
+setup_read_only_home() {
+  home_on_tmpfs 1m || return 1
+  mkdir -p "$DATA"; printf '\000\000\001\000' >"$DATA/pix.dat"
+  mount -o remount,ro "$HOME"
+}
+setup_full_disk() {
+  home_on_tmpfs 64k || return 1
+  mkdir -p "$DATA"; printf '\000\000\001\000' >"$DATA/pix.dat"
+  dd if=/dev/zero of="$HOME/filler" bs=4k 2>/dev/null || true
+}
+
+# name | set-up | box text (regex, empty: no box) | pix.dat bytes afterwards (empty: not a file)
+CASES=(
+  "missing|setup_missing||1 0 1 1"
+  "short|setup_short||1 0 1 1"
+  "a directory|setup_directory|could not be read .*pix\.dat: it is a directory|"
+  "data folder a file|setup_folder_is_file|could not be saved .*cannot make folder .*a file of that name is in the way|"
+  "read-only home|setup_read_only_home|could not be saved .*Read-only file system|0 0 1 0"
+  "full disk|setup_full_disk|could not be saved .*No space left on device|0 0 1 0"
+)
+
+for row in "${CASES[@]}"; do
+  IFS='|' read -r name setup box bytes <<<"$row"
+  fresh_home
+  if ! "$setup"; then e2e_log "skipped '$name': no tmpfs can be mounted here"; continue; fi
+  app_start
+  APP_SEEN=0
+  if [ -n "$box" ]; then
+    e2e_wait_file_line "$E2E_TRACE" "^error-box .*$box" 15
+    app_wait_box 1
+    app_dismiss_box
+  fi
+  app_wait_screen "gallery 0"
+  e2e_key x
+  e2e_wait_exit 10
+  [ "$E2E_STATUS" = 0 ] || e2e_fail "$name: X ended with status $E2E_STATUS"
+  shown=$(grep -c '^box-shown ' "$E2E_TRACE")
+  [ "$shown" = "$([ -n "$box" ] && echo 1 || echo 0)" ] || e2e_fail "$name: $shown boxes"
+  if [ -n "$bytes" ]; then
+    [ "$(app_settings_bytes)" = "$bytes" ] || e2e_fail "$name: pix.dat holds $(app_settings_bytes)"
+  fi
+  ls "$DATA"/pix.dat.tmp* >/dev/null 2>&1 && e2e_fail "$name: a temporary file was left"
+  e2e_log "ok: $name"
+done
+
+# Killed at any moment of start-up, many times: the settings stay whole, and the next start
+# removes what the killed runs left.
+fresh_home
+mkdir -p "$DATA"; printf '\000\000\001\000' >"$DATA/pix.dat"
+for i in $(seq 1 12); do
+  e2e_start "$PIXBROOK"
+  sleep "0.$(( RANDOM % 30 ))"
+  kill -9 "$E2E_PID" 2>/dev/null; wait "$E2E_PID" 2>/dev/null; E2E_PID=""
+  [ "$(app_settings_bytes)" = "0 0 1 0" ] || e2e_fail "kill $i left pix.dat holding $(app_settings_bytes)"
+done
+: >"$DATA/pix.dat.tmpLeftOver"
+app_start
+APP_SEEN=0
+app_wait_screen "gallery 0"
+e2e_key x
+e2e_wait_exit 10
+[ "$(app_settings_bytes)" = "0 0 1 0" ] || e2e_fail "after the kills pix.dat holds $(app_settings_bytes)"
+ls "$DATA"/pix.dat.tmp* >/dev/null 2>&1 && e2e_fail "stale temporary files were not removed"
+[ "$(grep -c '^box-shown ' "$E2E_TRACE")" = 0 ] || e2e_fail "a box after the kills"
+exit 0
