@@ -12,7 +12,7 @@
 
 namespace pb {
 
-class AudioDevice {
+class AudioDevice : public AudioOutput {
  public:
   struct Options {
     ClockFunction Clock = MonotonicMs;                // decides when a clip has ended
@@ -24,10 +24,8 @@ class AudioDevice {
   AudioDevice(const AudioDevice&) = delete;
   AudioDevice& operator=(const AudioDevice&) = delete;
 
-  // A player of the WAVE bytes (which must outlive nothing: they are copied). Bytes that are
-  // not a clip the output can play give a player that stays silent, and one warning naming it.
   std::unique_ptr<AudioPlayer> MakePlayer(const std::string& name,
-                                          std::span<const unsigned char> wav);
+                                          std::span<const unsigned char> wav) override;
 
   struct Impl;
 

@@ -1,5 +1,9 @@
-// One sound clip that can be started: playback runs on its own and never blocks the caller.
+// One sound clip that can be started: playback runs on its own and never blocks the caller;
+// and the output that makes players from clips.
 #pragma once
+#include <memory>
+#include <span>
+#include <string>
 
 namespace pb {
 
@@ -19,6 +23,15 @@ class AudioPlayer {
   virtual PlayResult Play() = 0;
   // Whether the clip started last is still playing.
   virtual bool Playing() const = 0;
+};
+
+class AudioOutput {
+ public:
+  virtual ~AudioOutput() = default;
+  // A player of the WAVE bytes (copied). Bytes the output cannot play give a player that
+  // stays silent (NoClip), and a warning naming it.
+  virtual std::unique_ptr<AudioPlayer> MakePlayer(const std::string& name,
+                                                  std::span<const unsigned char> wav) = 0;
 };
 
 }  // namespace pb
