@@ -31,11 +31,10 @@ app_wait_screen "gallery 0"
 [ -e "$SDL_DISKAUDIOFILE" ] && e2e_fail "the sound output opened before the first sound"
 read -r x y <<<"$((47 + 470 + 22)) $((84 + 7 + 22))"  # the next-page button
 e2e_click "$x" "$y"
-app_wait_screen "gallery 1"
 sleep 0.3
-for page in 2 3 4 5; do
-  e2e_key Down
-  app_wait_screen "gallery $page"
+for page in 2 3 4 5; do  # page turns leave no trace line; the thumbnail's test below shows
+  e2e_key Down           # that they happened; apart, so that each click stands alone
+  sleep 0.3
 done
 e2e_click $(app_thumbnail_centre 25 6)
 app_wait_screen "test 25,6"
@@ -43,6 +42,8 @@ app_expect_test 25 6
 sleep 3.6
 
 # Sound effects off: the settings key clicks, the toggle and the close button then do not.
+e2e_key Escape
+app_wait_screen "gallery 5"
 e2e_key s
 app_wait_screen settings
 e2e_click 446 322
@@ -65,21 +66,44 @@ read -r start frames pl pr diff <"$E2E_WORK/sounds.txt"
 [ "$frames" -le 704 ] && [ "$pl" -gt 1000 ] && [ "$diff" = 0 ] ||
   e2e_fail "the first sound is not the click"
 
-# Then clicks, left, right, centre, and the settings key's click; nothing after quiet_from.
-left=$(awk '$4 == 0 && $3 > 1000' "$E2E_WORK/sounds.txt")
-right=$(awk '$3 == 0 && $4 > 1000' "$E2E_WORK/sounds.txt")
-centre=$(awk '$5 == 0 && $2 > 5000' "$E2E_WORK/sounds.txt")
-[ "$(wc -l <<<"$left")" = 1 ] && [ -n "$left" ] || e2e_fail "no single left-only sound"
-[ "$(wc -l <<<"$right")" = 1 ] && [ -n "$right" ] || e2e_fail "no single right-only sound"
-[ "$(wc -l <<<"$centre")" = 1 ] && [ -n "$centre" ] || e2e_fail "no single sound on both channels"
+# Then four more clicks, left, right, centre, and the settings key's click; every sound but the
+# spoken words is a click; nothing after quiet_from.
+loud=16000  # the words peak near -3 dBFS, the clicks far below
+left=$(awk -v p=$loud '$3 > p && $4 == 0' "$E2E_WORK/sounds.txt")
+right=$(awk -v p=$loud '$3 == 0 && $4 > p' "$E2E_WORK/sounds.txt")
+centre=$(awk -v p=$loud '$3 > p && $4 > p && $5 == 0' "$E2E_WORK/sounds.txt")
+[ "$(awk -v p=$loud '$3 > p || $4 > p' "$E2E_WORK/sounds.txt" | wc -l)" = 3 ] &&
+  [ -n "$left" ] && [ -n "$right" ] && [ -n "$centre" ] ||
+  e2e_fail "not one left-only, one right-only and one two-channel word"
 l=${left%% *} r=${right%% *} c=${centre%% *}
 for pair in "$l $r" "$r $c"; do
   set -- $pair
   (( $2 - $1 > rate * 8 / 10 && $2 - $1 < rate * 12 / 10 )) ||
-    e2e_fail "sounds at frames $1 and $2 are not about one second apart"
+    e2e_fail "words at frames $1 and $2 are not about one second apart"
 done
-[ "$(awk '$2 > 5000' "$E2E_WORK/sounds.txt" | wc -l)" = 3 ] || e2e_fail "other long sounds"
-awk -v c="$c" '$1 > c' "$E2E_WORK/sounds.txt" | grep -q . || e2e_fail "the settings key did not click"
+clicks_before=$(awk -v p=$loud -v l="$l" '$3 <= p && $4 <= p && $2 <= 704 && $5 == 0 && $1 < l' "$E2E_WORK/sounds.txt" | wc -l)
+clicks_after=$(awk -v p=$loud -v c="$c" '$3 <= p && $4 <= p && $2 <= 704 && $5 == 0 && $1 > c' "$E2E_WORK/sounds.txt" | wc -l)
+[ "$clicks_before" = 5 ] && [ "$clicks_after" = 1 ] &&
+  [ "$(wc -l <"$E2E_WORK/sounds.txt")" = 9 ] ||
+  e2e_fail "expected five clicks before the words and one after, and no other sound"
 awk -v q="$quiet_from" '$1 + $2 > q' "$E2E_WORK/sounds.txt" | grep -q . &&
   e2e_fail "sound after sound effects were turned off"
+
+# Without a sound output: one line on standard error, and the program runs on.
+export SDL_AUDIODRIVER=no-such-driver
+rm -f "$SDL_DISKAUDIOFILE"
+app_start
+APP_SEEN=0
+app_wait_screen "gallery 0"
+e2e_key Down Down Down Down Down
+e2e_click $(app_thumbnail_centre 25 6)
+app_wait_screen "test 25,6"
+sleep 1.2
+e2e_key Escape
+app_wait_screen "gallery 5"
+e2e_key x
+e2e_wait_exit 10
+[ "$E2E_STATUS" = 0 ] || e2e_fail "exit status $E2E_STATUS without a sound output"
+[ "$(grep -c 'no sound output' "$E2E_WORK/stderr.log")" = 1 ] ||
+  e2e_fail "standard error: $(cat "$E2E_WORK/stderr.log")"
 exit 0
