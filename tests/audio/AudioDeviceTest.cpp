@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/Asset.h"
+#include "WaveBytes.h"
 #include "toolkit/AudioDevice.h"
 
 namespace pb {
@@ -24,16 +24,13 @@ struct Output {
   }
 };
 
-std::span<const unsigned char> Clip(const char* name) {
-  auto bytes = Asset(std::string("sounds/") + name + ".wav");
-  EXPECT_FALSE(bytes.empty()) << name;
-  return bytes;
-}
+// A clip of the given length; 704 frames last 31.9 ms, like the click.
+testing::Bytes Clip(int frames = 704) { return testing::MakeWave({}, frames); }
 
 TEST(AudioDevice, WithoutAnOutputEveryPlayIsSilentAndOneWarningSaysSo) {
   Output out("no-such-driver");
-  auto clic = out.device.MakePlayer("clic", Clip("clic"));
-  auto ok = out.device.MakePlayer("ok", Clip("ok"));
+  auto clic = out.device.MakePlayer("clic", Clip());
+  auto ok = out.device.MakePlayer("ok", Clip(1457));
   EXPECT_TRUE(out.warnings.empty());  // nothing opens before the first play
   EXPECT_EQ(clic->Play(), PlayResult::NoDevice);
   EXPECT_EQ(ok->Play(), PlayResult::NoDevice);
@@ -45,14 +42,14 @@ TEST(AudioDevice, WithoutAnOutputEveryPlayIsSilentAndOneWarningSaysSo) {
 
 TEST(AudioDevice, WarningsGoToStandardErrorOneLineEach) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-  testing::internal::CaptureStderr();
+  ::testing::internal::CaptureStderr();
   {
     AudioDevice device;
     auto bad = device.MakePlayer("ok", {});
-    auto clic = device.MakePlayer("clic", Clip("clic"));
+    auto clic = device.MakePlayer("clic", Clip());
     for (int i = 0; i < 3; ++i) clic->Play(), bad->Play();
   }
-  const std::string err = testing::internal::GetCapturedStderr();
+  const std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
   EXPECT_NE(err.find("sound ok cannot be played"), std::string::npos) << err;
 }
@@ -62,7 +59,7 @@ TEST(AudioDevice, AClipThatCannotBeReadIsSilentAndTheOthersPlay) {
   const unsigned char junk[] = "RIFF....WAVEjunk";
   auto bad = out.device.MakePlayer("sleft", std::span(junk, sizeof junk));
   auto missing = out.device.MakePlayer("sright", {});
-  auto good = out.device.MakePlayer("scenter", Clip("scenter"));
+  auto good = out.device.MakePlayer("scenter", Clip());
   ASSERT_EQ(out.warnings.size(), 2u);
   EXPECT_NE(out.warnings[0].find("sleft"), std::string::npos);
   EXPECT_NE(out.warnings[1].find("sright"), std::string::npos);
@@ -75,8 +72,8 @@ TEST(AudioDevice, AClipThatCannotBeReadIsSilentAndTheOthersPlay) {
 // The click is 704 frames, 31.9 ms: a second press within that time changes nothing.
 TEST(AudioDevice, APlayingClipIsNeitherRestartedNorDoubledUntilItEnds) {
   Output out("dummy");
-  auto clic = out.device.MakePlayer("clic", Clip("clic"));
-  auto ok = out.device.MakePlayer("ok", Clip("ok"));
+  auto clic = out.device.MakePlayer("clic", Clip());
+  auto ok = out.device.MakePlayer("ok", Clip(1457));
   ASSERT_EQ(clic->Play(), PlayResult::Started);
   EXPECT_EQ(ok->Play(), PlayResult::Started);  // its own channel: the two overlap
   out.now += 31;
@@ -92,7 +89,7 @@ TEST(AudioDevice, PlayersMayOutliveTheDevice) {
   std::unique_ptr<AudioPlayer> clic;
   {
     Output out("dummy");
-    clic = out.device.MakePlayer("clic", Clip("clic"));
+    clic = out.device.MakePlayer("clic", Clip());
     ASSERT_EQ(clic->Play(), PlayResult::Started);
   }
   clic.reset();  // frees its clip with the output still open, then closes the output
