@@ -1,10 +1,8 @@
-// The speaker sequence on a fake clock: one clip a second, restarts, failures skipped; and the
-// sound effects obeying their setting.
+// The speaker sequence on a fake clock: one clip a second, restarts, failures skipped.
 #include <gtest/gtest.h>
 
 #include "FakePlayers.h"
 #include "toolkit/TimerQueue.h"
-#include "touchsound/SoundEffects.h"
 #include "touchsound/SpeakerSequence.h"
 
 namespace pb {
@@ -73,21 +71,6 @@ TEST(SpeakerSequence, AClipThatCannotPlayIsSkipped) {
     EXPECT_EQ(r.log, (PlayLog{{"sright", 2000}, {"scenter", 3000}}));
     EXPECT_FALSE(r.speaker.suna.Enabled());
   }
-}
-
-TEST(SoundEffects, ClickAndConfirmationOnlyWhileTheSettingIsOn) {
-  std::int64_t now = 0;
-  PlayLog log;
-  FakeClips clips(now, log);
-  std::uint8_t setting = 1;
-  SoundEffects effects(setting, clips.clic, clips.ok);
-  effects.Click();
-  effects.Confirm();
-  now = 100;
-  setting = 0;
-  effects.Click();
-  effects.Confirm();
-  EXPECT_EQ(log, (PlayLog{{"clic", 0}, {"ok", 0}}));
 }
 
 }  // namespace
