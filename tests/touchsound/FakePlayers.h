@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "toolkit/AudioPlayer.h"
+#include "touchsound/TestSounds.h"
 
 namespace pb::testing {
 
@@ -47,6 +48,7 @@ struct FakeClips {
         sleft("sleft", 693, now, log),
         sright("sright", 533, now, log),
         scenter("scenter", 634, now, log) {}
+  TestSounds ForTests() { return {ok, sleft, sright, scenter}; }
   FakePlayer clic, ok, sleft, sright, scenter;
 };
 
