@@ -54,6 +54,26 @@ TEST(AudioDevice, WarningsGoToStandardErrorOneLineEach) {
   EXPECT_NE(err.find("sound ok cannot be played"), std::string::npos) << err;
 }
 
+// ALSA's own complaints about a missing card stay off standard error; the warning says it.
+TEST(AudioDevice, AlsaWithoutAUsableCardGivesOnlyTheOneLine) {
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  testing::Bytes silence = Clip();
+  std::fill(silence.begin() + 44, silence.end(), 0);  // on a machine with a card: inaudible
+  ::testing::internal::CaptureStderr();
+  PlayResult result;
+  {
+    AudioDevice device;
+    result = device.MakePlayer("clic", silence)->Play();
+  }
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  if (result == PlayResult::Started) {
+    EXPECT_EQ(err, "");
+  } else {
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(err.rfind("pixbrook: no sound output", 0), 0u) << err;
+  }
+}
+
 TEST(AudioDevice, AClipThatCannotBeReadIsSilentAndTheOthersPlay) {
   Output out("dummy");
   const unsigned char junk[] = "RIFF....WAVEjunk";

@@ -5,13 +5,41 @@
 #include <SDL_mixer.h>
 
 #include <iostream>
+#include <string_view>
+
+#ifdef __linux__
+#include <dlfcn.h>
+#endif
 
 #include "toolkit/WaveClip.h"
 
 namespace pb {
 
 namespace {
+
 constexpr int kBufferFrames = 512;  // about 23 ms: low latency for the click
+
+#ifdef __linux__
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA's library writes several lines of its own to standard error when the machine has no
+// sound card; the warning this output gives already says so, once. SDL loads the library
+// itself, so its error handler is reached through the loaded copy.
+void QuietAlsa() {
+  const char* driver = SDL_GetCurrentAudioDriver();
+  if (!driver || std::string_view(driver) != "alsa") return;
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+  if (!alsa) return;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+    set(&IgnoreAlsaError);
+  dlclose(alsa);  // SDL still holds it
+}
+#else
+void QuietAlsa() {}
+#endif
+
 }  // namespace
 
 struct AudioDevice::Impl {
@@ -46,6 +74,7 @@ struct AudioDevice::Impl {
       Warn(std::string("no sound output, sounds are off: ") + SDL_GetError());
       return false;
     }
+    QuietAlsa();
     // No format changes allowed: SDL converts for the hardware, so the clips load as they are.
     if (Mix_OpenAudioDevice(WaveClip::kRate, AUDIO_S16SYS, WaveClip::kChannels, kBufferFrames,
                             nullptr, 0) != 0) {
