@@ -39,7 +39,12 @@ done
 e2e_click $(app_thumbnail_centre 25 6)
 app_wait_screen "test 25,6"
 app_expect_test 25 6
-sleep 3.6
+# SDL's disk output writes at about the clip rate, slower when the machine is busy: its own
+# pace over the three seconds of the sequence turns frames back into seconds.
+paced_from=$(frames_written) paced_ns=$(date +%s%N)
+sleep 3
+paced_frames=$(( $(frames_written) - paced_from )) paced_ms=$(( ($(date +%s%N) - paced_ns) / 1000000 ))
+sleep 0.6
 
 # Sound effects off: the settings key clicks, the toggle and the close button then do not.
 e2e_key Escape
@@ -78,8 +83,10 @@ centre=$(awk -v p=$loud '$3 > p && $4 > p && $5 == 0' "$E2E_WORK/sounds.txt")
 l=${left%% *} r=${right%% *} c=${centre%% *}
 for pair in "$l $r" "$r $c"; do
   set -- $pair
-  (( $2 - $1 > rate * 8 / 10 && $2 - $1 < rate * 12 / 10 )) ||
-    e2e_fail "words at frames $1 and $2 are not about one second apart"
+  ms=$(( ($2 - $1) * paced_ms / paced_frames ))
+  e2e_log "words $ms ms apart (output pace $paced_frames frames in $paced_ms ms)"
+  (( ms > 850 && ms < 1150 )) ||
+    e2e_fail "words at frames $1 and $2 are $ms ms apart, not about one second"
 done
 clicks_before=$(awk -v p=$loud -v l="$l" '$3 <= p && $4 <= p && $2 <= 704 && $5 == 0 && $1 < l' "$E2E_WORK/sounds.txt" | wc -l)
 clicks_after=$(awk -v p=$loud -v c="$c" '$3 <= p && $4 <= p && $2 <= 704 && $5 == 0 && $1 > c' "$E2E_WORK/sounds.txt" | wc -l)
