@@ -65,5 +65,16 @@ TEST(WaveClip, RefusesOtherFormatsAndDamagedFiles) {
   }
 }
 
+// A file cut anywhere is refused, never read past its end.
+TEST(WaveClip, EveryTruncationIsRefused) {
+  const Bytes good = MakeWave({}, 6, true);
+  for (std::size_t n = 0; n < good.size(); ++n) {
+    const Bytes cut(good.begin(), good.begin() + n);
+    WaveClip clip;
+    std::string error;
+    EXPECT_FALSE(ReadWaveClip(cut, clip, error)) << n << " bytes";
+  }
+}
+
 }  // namespace
 }  // namespace pb
