@@ -1,5 +1,6 @@
 // Program entry: the window, the main window's start-up, the information bar, the main loop.
 #include <exception>
+#include <iostream>
 #include <string>
 
 #include "app/Form1.h"
@@ -8,11 +9,13 @@
 #include "toolkit/Application.h"
 #include "toolkit/AudioDevice.h"
 #include "toolkit/Clock.h"
+#include "toolkit/FontEngine.h"
 #include "toolkit/MessageBox.h"
 #include "touchsound/SoundClips.h"
 
 int main() {
   using namespace pb;
+  FontEngine::SetSharedWarn([](const std::string& m) { std::cerr << "pixbrook: " << m << "\n"; });
   std::int64_t startMs = MonotonicMs();
   std::unique_ptr<Trace> trace = Trace::FromEnvironment();
   if (trace) trace->Start(startMs);

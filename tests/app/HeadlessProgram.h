@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "TempDir.h"
-#include "tests/touchsound/FakePlayers.h"
+#include "tests/support/FakePlayers.h"
 #include "app/Form1.h"
 #include "toolkit/Compositor.h"
 #include "toolkit/EventRouter.h"

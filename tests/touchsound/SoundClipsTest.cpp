@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "FakePlayers.h"
+#include "tests/support/FakePlayers.h"
 #include "assets/Asset.h"
 #include "touchsound/SoundClips.h"
 

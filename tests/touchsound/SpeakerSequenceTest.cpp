@@ -1,7 +1,7 @@
 // The speaker sequence on a fake clock: one clip a second, restarts, failures skipped.
 #include <gtest/gtest.h>
 
-#include "FakePlayers.h"
+#include "tests/support/FakePlayers.h"
 #include "toolkit/TimerQueue.h"
 #include "touchsound/SpeakerSequence.h"
 
