@@ -1,16 +1,11 @@
 // Finding the documents folder the XDG way and making the program's data folder below it.
 #include "app/DataFolder.h"
 
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <sstream>
 
 #include "toolkit/SafeFile.h"
+#include "toolkit/System.h"
 
 namespace pb {
 
@@ -19,11 +14,6 @@ namespace {
 std::string EnvOr(const char* name, const std::string& fallback) {
   const char* v = std::getenv(name);
   return v && *v ? std::string(v) : fallback;
-}
-
-std::string HomeFromPasswd() {
-  const passwd* pw = getpwuid(getuid());
-  return pw && pw->pw_dir ? std::string(pw->pw_dir) : std::string();
 }
 
 // The shell-quoted value of a user-dirs line: "$HOME/x" or "/abs/path", backslash escapes.
@@ -41,12 +31,8 @@ std::optional<std::string> UnquoteUserDir(const std::string& raw, const std::str
 
 // "" when path is a folder now (made or already there), else why it is not.
 std::string MakeDir(const std::string& path) {
-  if (mkdir(path.c_str(), 0755) == 0) return {};
-  int error = errno;
-  struct stat st{};
-  if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return {};
-  if (error == EEXIST) return "cannot make folder " + path + ": a file of that name is in the way";
-  return "cannot make folder " + path + ": " + std::strerror(error);
+  std::string why = MakeFolder(path);
+  return why.empty() ? why : "cannot make folder " + path + ": " + why;
 }
 
 }  // namespace
@@ -60,7 +46,6 @@ std::string MakeFolders(const std::string& path) {
   if (why.empty()) why = MakeDir(folder);
   return why;
 }
-
 
 std::optional<std::string> DocumentsFolderOf(const std::string& home, const std::string& configHome) {
   if (home.empty()) return std::nullopt;
@@ -80,7 +65,7 @@ std::optional<std::string> DocumentsFolderOf(const std::string& home, const std:
 }
 
 std::optional<std::string> FindDocumentsFolder() {
-  std::string home = EnvOr("HOME", HomeFromPasswd());
+  std::string home = HomeFolder();
   return DocumentsFolderOf(home, EnvOr("XDG_CONFIG_HOME", home + "/.config"));
 }
 

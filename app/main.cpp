@@ -2,6 +2,7 @@
 // Exit status: 0 when the user ends the program (X, the exit button, the close button), 1 when
 // it cannot start (no display, no window) or start-up refuses to go on.
 #include <exception>
+#include <iostream>
 #include <new>
 #include <string>
 
@@ -9,18 +10,16 @@
 #include "app/SystemDesktop.h"
 #include "app/Trace.h"
 #include "toolkit/Application.h"
+#include "toolkit/AudioDevice.h"
 #include "toolkit/Clock.h"
+#include "toolkit/FontEngine.h"
 #include "toolkit/MessageBox.h"
+#include "touchsound/SoundClips.h"
 
 namespace {
 
 constexpr int kEnded = 0, kNotStarted = 1;
 const char kTitle[] = "Pixbrook";
-
-// The clips come with the sound effects; until then a click is silent.
-struct SilentClick : pb::ClickSound {
-  void PlayClick() override {}
-};
 
 // An error's text for the user; running out of memory says so in words.
 std::string ErrorText(const std::exception& e) {
@@ -32,6 +31,7 @@ std::string ErrorText(const std::exception& e) {
 
 int main() {
   using namespace pb;
+  FontEngine::SetSharedWarn([](const std::string& m) { std::cerr << "pixbrook: " << m << "\n"; });
   std::int64_t startMs = MonotonicMs();
   std::unique_ptr<Trace> trace = Trace::FromEnvironment();
   if (trace) trace->Start(startMs);
@@ -53,12 +53,13 @@ int main() {
       SystemDesktop desktop(app, trace.get());
       app.OnException = [&desktop](const std::exception& e) { desktop.ErrorBox(ErrorText(e)); };
       TForm2 bar(app.Timers(), state);
-      SilentClick click;
-      TForm1 form1(app.Timers(), state, bar, desktop, click);
+      // The sound output opens on the first sound and closes before the window system ends.
+      AudioDevice audio;
+      SoundClips sounds(audio);
+      TForm1 form1(app.Timers(), state, bar, desktop, sounds, sounds.ForTests());
       form1.SetTrace(trace.get());
       try {
-        if (!form1.FormCreate(facts, app.ScreenWidth(), app.ScreenHeight()))
-          return kNotStarted;
+        if (!form1.FormCreate(facts, app.ScreenWidth(), app.ScreenHeight())) return kNotStarted;
       } catch (const std::exception& e) {
         // A later step failed: say so and run on with what start-up prepared.
         desktop.ErrorBox(ErrorText(e));

@@ -10,7 +10,9 @@
 #include "cli/EdidCommands.h"
 #include "patterns/Catalogue.h"
 #include "patterns/Patterns.h"
+#include "toolkit/FontEngine.h"
 #include "toolkit/PngFile.h"
+#include "touchsound/TouchSoundRender.h"
 
 namespace {
 
@@ -52,7 +54,10 @@ int Render(const std::vector<std::string>& args) {
     return Fail("bad size '" + args[3] + "' (WIDTHxHEIGHT, 1x1 to 16384x16384)");
   pb::Bitmap screen;
   try {
-    screen = pb::RenderTest(pb::TestId(family, variant), w, h);
+    const pb::TestId test(family, variant);
+    screen = test.Family() == pb::TestId::kTouchSoundFamily
+                 ? pb::RenderTouchSoundTest(variant, w, h)
+                 : pb::RenderTest(test, w, h);
   } catch (const pb::NotBuiltError& e) {
     return Fail("test " + args[1] + " " + args[2] + " cannot be rendered: " + e.what());
   } catch (const std::bad_alloc&) {
@@ -75,6 +80,7 @@ int List(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  pb::FontEngine::SetSharedWarn([](const std::string& m) { std::cerr << "pixbrook: " << m << "\n"; });
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) return Usage();
   try {

@@ -24,18 +24,6 @@ EventRouter::Ref EventRouter::MakeRef(Control* c) {
   return c ? Ref{c, c->LifeToken()} : Ref{};
 }
 
-Form* EventRouter::FormAt(int x, int y) const {
-  for (auto it = forms_.rbegin(); it != forms_.rend(); ++it)
-    if ((*it)->Visible() && (*it)->ScreenRect().Contains(x, y)) return *it;
-  return nullptr;
-}
-
-Form* EventRouter::TopForm() const {
-  for (auto it = forms_.rbegin(); it != forms_.rend(); ++it)
-    if ((*it)->Visible()) return *it;
-  return nullptr;
-}
-
 Control* EventRouter::Target(int x, int y) const {
   if (modal_) {
     if (!modal_->Visible() || !modal_->ScreenRect().Contains(x, y)) return nullptr;

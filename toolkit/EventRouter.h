@@ -40,9 +40,6 @@ class EventRouter {
   // The control under the pointer, the one holding the pointer between press and release.
   Control* Hovered() const;
   Control* Captured() const;
-  // The topmost showing form at a screen point, and the topmost showing form.
-  Form* FormAt(int x, int y) const;
-  Form* TopForm() const;
 
  private:
   struct Ref {
