@@ -1,6 +1,8 @@
 // Program entry: the window, the main window's start-up, the information bar, the main loop.
 // Exit status: 0 when the user ends the program (X, the exit button, the close button), 1 when
-// it cannot start (no display, no window) or start-up refuses to go on.
+// it cannot start (no display, no window) or start-up refuses to go on, 128 + the signal's
+// number when SIGINT or SIGTERM ended it (said on standard error, as the shell would count it).
+#include <csignal>
 #include <exception>
 #include <iostream>
 #include <new>
@@ -73,6 +75,10 @@ int main() {
         trace->Screen("gallery 0", MonotonicMs());
       }
       app.Run();
+      if (int signal = app.EndingSignal()) {
+        PrintMessage(kTitle, std::string("ended by signal ") + (signal == SIGINT ? "SIGINT" : "SIGTERM"));
+        return 128 + signal;
+      }
       return kEnded;
     }
   }

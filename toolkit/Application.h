@@ -59,6 +59,8 @@ class Application {
   // Ends the loop at its next turn; OnClose is not called.
   void Terminate();
   bool Terminated() const;
+  // The termination signal (SIGINT, SIGTERM) that ended the loop, or 0 when none did.
+  int EndingSignal() const;
   // Composes and presents a frame now, from inside a handler.
   void PresentNow();
 

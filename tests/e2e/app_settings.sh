@@ -30,6 +30,9 @@ app_wait_screen settings
 toggle 1
 kill -TERM "$E2E_PID"
 e2e_wait_exit 10
+# An end by signal is told, and counted as the shell counts it.
+[ "$E2E_STATUS" = 143 ] || e2e_fail "SIGTERM ended with status $E2E_STATUS"
+grep -q '^Pixbrook: ended by signal SIGTERM$' "$E2E_WORK/stderr.log" || e2e_fail "SIGTERM was not told"
 [ "$(app_settings_bytes)" = "0 0 1 0" ] || e2e_fail "the close request saved $(app_settings_bytes)"
 
 # The next run starts with them (the file is rewritten unchanged) and X saves.

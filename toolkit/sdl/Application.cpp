@@ -9,6 +9,7 @@
 #include "toolkit/Clock.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/sdl/ApplicationImpl.h"
+#include "toolkit/sdl/QuitSignal.h"
 #include "toolkit/sdl/VideoStart.h"
 
 namespace pb {
@@ -30,6 +31,7 @@ bool Application::Start(std::string& error) {
   if (!SDL_WasInit(SDL_INIT_VIDEO)) {
     if (!StartVideo(error)) return false;
     impl_->ownsVideo = true;
+    WatchQuitSignals();
   }
   impl_->clockOffset = MonotonicMs() - std::int64_t(SDL_GetTicks64());
   return true;
@@ -120,5 +122,6 @@ EventRouter& Application::Router() { return impl_->router; }
 
 void Application::Terminate() { impl_->terminated = true; }
 bool Application::Terminated() const { return impl_->terminated; }
+int Application::EndingSignal() const { return QuitSignal(); }
 
 }  // namespace pb
