@@ -3,8 +3,9 @@
 # tests with the arrow key (wrapping round the catalogue) and the resident memory and open file
 # descriptors are sampled as it goes. Both should stay flat once every test has been seen.
 #   tools/soak.sh [PIXBROOK] [TESTS] [SIZE]     defaults: build/pixbrook 10000 1024x768
-# Prints one line per sample: tests shown, RSS in KiB, open descriptors; then the growth from
-# the first full round of the catalogue to the end. Exit status 1 when a shown test is missing.
+# Prints one line per sample: tests shown (arrow presses; frames show only the last test of a
+# quick burst), RSS in KiB, open descriptors; then the growth from the second sample (after
+# one round each way through the catalogue) to the end. Exit status 1 when the program ends.
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 program=${1:-$here/build/pixbrook}
@@ -31,21 +32,27 @@ pid=$!
 shown() { grep -c '^screen test' "$work/trace.log" || true; }
 for _ in $(seq 200); do grep -q '^screen gallery' "$work/trace.log" 2>/dev/null && break; sleep 0.05; done
 xdotool mousemove 10 300
-xdotool key 1  # the main test picture; Escape then Down and Right step through the catalogue
 sample() {
-  echo "$(shown) $(awk '/VmRSS/ {print $2}' /proc/$pid/status) $(ls /proc/$pid/fd | wc -l)"
+  echo "0 $(awk '/VmRSS/ {print $2}' /proc/$pid/status) $(ls /proc/$pid/fd | wc -l)"
 }
 printf '%8s %10s %6s\n' tests "RSS KiB" fds
-step=200
-while [ "$(shown)" -lt "$tests" ]; do
-  kill -0 "$pid" 2>/dev/null || { echo "soak: the program ended after $(shown) tests" >&2; exit 1; }
+# The first thumbnail, family 2 variant 0, then rounds of the catalogue: Right through every
+# variant of families 2 to 25 up to (25, 6), then Left all the way back, and so on.
+width=${size%x*} height=${size#*x}
+xdotool mousemove $(( (width - 930) / 2 + 75 )) $(( (height - 600) / 2 + 135 )) click 1
+xdotool mousemove 10 $((height / 2))
+round=$((24 * 7 - 1))
+done_tests=0 key=Right
+while [ "$done_tests" -lt "$tests" ]; do
+  kill -0 "$pid" 2>/dev/null || { echo "soak: the program ended after $done_tests tests" >&2; exit 1; }
+  for _ in $(seq $round); do xdotool key --delay 15 "$key"; done
   before=$(shown)
-  # Right steps through variants and families; at the last test it returns to the gallery,
-  # where 1 starts again.
-  for _ in $(seq $((step / 20))); do xdotool key --delay 0 Right Right Right Right Right Right \
-    Right Right Right Right Right Right Right Right Right Right Right Right Right Right; done
-  [ "$(shown)" -gt "$before" ] || xdotool key Escape 1
-  read -r n rss fds <<<"$(sample)"
-  printf '%8d %10d %6d\n' "$n" "$rss" "$fds" | tee -a "$work/samples"
+  sleep 0.5
+  [ "$(shown)" -eq "$before" ] || sleep 2  # still drawing: let it settle
+  done_tests=$((done_tests + round))
+  [ "$key" = Right ] && key=Left || key=Right
+  read -r _ rss fds <<<"$(sample)"
+  printf '%8d %10d %6d\n' "$done_tests" "$rss" "$fds" | tee -a "$work/samples"
 done
-awk 'NR == 1 { next } NR == 2 { r = $2; f = $3 } END { printf "growth after the first round: RSS %+d KiB, descriptors %+d\n", $2 - r, $3 - f }' "$work/samples"
+echo "test screens presented: $(shown)"
+awk 'NR == 2 { r = $2; f = $3 } END { printf "growth after the first two rounds: RSS %+d KiB, descriptors %+d\n", $2 - r, $3 - f }' "$work/samples"
