@@ -3,8 +3,8 @@
 # tests with the arrow key (wrapping round the catalogue) and the resident memory and open file
 # descriptors are sampled as it goes. Both should stay flat once every test has been seen.
 #   tools/soak.sh [PIXBROOK] [TESTS] [SIZE]     defaults: build/pixbrook 10000 1024x768
-# Prints one line per sample: tests shown (arrow presses; frames show only the last test of a
-# quick burst), RSS in KiB, open descriptors; then the growth from the second sample (after
+# Prints one line per sample: tests shown (arrow presses, each presented as its own frame),
+# RSS in KiB, open descriptors; then the growth from the second sample (after
 # one round each way through the catalogue) to the end. Exit status 1 when the program ends.
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
