@@ -10,6 +10,7 @@
 #include "patterns/Catalogue.h"
 #include "patterns/Patterns.h"
 #include "toolkit/PngFile.h"
+#include "touchsound/TouchRender.h"
 
 namespace {
 
@@ -54,7 +55,10 @@ int Render(const std::vector<std::string>& args) {
     return Fail("bad size '" + args[3] + "' (WIDTHxHEIGHT, 1x1 to 16384x16384)");
   pb::Bitmap screen;
   try {
-    screen = pb::RenderTest(family, variant, w, h);
+    if (family == 25 && variant < 6)
+      screen = pb::RenderTouchTest(variant, w, h);
+    else
+      screen = pb::RenderTest(family, variant, w, h);
   } catch (const pb::NotBuiltError& e) {
     return Fail("test " + args[1] + " " + args[2] + " cannot be rendered: " + e.what());
   } catch (const std::bad_alloc&) {

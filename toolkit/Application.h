@@ -13,6 +13,7 @@
 #include "toolkit/Events.h"
 #include "toolkit/Form.h"
 #include "toolkit/TimerQueue.h"
+#include "toolkit/TouchFrame.h"
 
 namespace pb {
 
@@ -63,8 +64,9 @@ class Application {
 
   // Called after each presented frame.
   std::function<void(const FrameTiming&)> OnFrame;
-  // Touch contacts, in screen pixels.
-  std::function<void(const FingerEvent&)> OnFinger;
+  // Touch input, one frame per change of a contact. Returns whether the program consumed
+  // it: the mouse events the system makes out of a consumed frame are then dropped.
+  std::function<bool(const TouchFrame&)> OnTouch;
   // An exception escaped a handler. The default shows its text in an error box; the loop
   // goes on either way.
   std::function<void(const std::exception&)> OnException;

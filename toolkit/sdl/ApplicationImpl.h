@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "toolkit/Application.h"
+#include "toolkit/TouchContacts.h"
+#include "toolkit/TouchMouseFilter.h"
 #include "toolkit/sdl/Presenter.h"
 
 union SDL_Event;
@@ -29,6 +31,8 @@ struct Application::Impl {
   void HandlePointer(const SDL_Event& ev);
   void HandleKey(const SDL_Event& ev);
   void HandleFinger(const SDL_Event& ev);
+  // Whether a mouse event goes on to the controls (see TouchMouseFilter).
+  bool PassPointer(const SDL_Event& ev);
   std::int64_t EventTime(std::uint32_t sdlTimestamp) const;
   Point ToPixels(int x, int y) const;
   // What the forms show now, to tell whether a new frame is needed.
@@ -51,6 +55,8 @@ struct Application::Impl {
   std::vector<Form*> forms;
   std::vector<std::array<std::int64_t, 4>> presentedScene;
   EventRouter router;
+  TouchContacts touches;
+  TouchMouseFilter twins;
   TimerQueue timers;
 };
 
