@@ -1,13 +1,16 @@
 // Program entry: the window, the main window's start-up, the information bar, the main loop.
+#include <cstdlib>
 #include <exception>
 #include <string>
 
 #include "app/Form1.h"
 #include "app/SystemDesktop.h"
+#include "app/TouchFlags.h"
 #include "app/Trace.h"
 #include "toolkit/Application.h"
 #include "toolkit/Clock.h"
 #include "toolkit/MessageBox.h"
+#include "toolkit/TouchDevices.h"
 
 int main() {
   using namespace pb;
@@ -22,6 +25,7 @@ int main() {
     return 1;
   }
   ProgramState state;
+  state.Device = TouchFlags(QueryTouchDevices(), std::getenv("PIXBROOK_TOUCH"));
   SystemDesktop desktop(app, trace.get());
   TForm2 bar(app.Timers(), state);
   TForm1 form1(app.Timers(), state, bar, desktop);

@@ -32,12 +32,11 @@ bool TouchMouseFilter::Pass(bool fromTouch, MouseAction action, bool leftHeld) {
   if (fromTouch) return Decide(touch_, action, true);
   // A real mouse has a twin only when a touch was just made out of it: its left button
   // changed, or it moved with the left button held.
-  bool twinKind = action == MouseAction::LeftDown || action == MouseAction::LeftUp ||
-                  (action == MouseAction::Move && leftHeld);
-  if (!twinKind) return true;
-  bool hasTwin = mouse_.pending;
+  const bool twinKind = action == MouseAction::LeftDown || action == MouseAction::LeftUp ||
+                        (action == MouseAction::Move && leftHeld);
+  const bool hasTwin = twinKind && mouse_.pending;
   mouse_.pending = false;
-  return Decide(mouse_, action, hasTwin);
+  return twinKind ? Decide(mouse_, action, hasTwin) : true;
 }
 
 }  // namespace pb
