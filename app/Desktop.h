@@ -14,6 +14,10 @@ class Desktop {
   virtual bool AskYesNo(const std::string& text) = 0;
   virtual void OpenUrl(const std::string& url) = 0;
   virtual void PlayClick() = 0;
+  // The confirmation clip of a passed touch test; silent until the clips exist.
+  virtual void PlayOk() {}
+  // Shows the screen as it is now, from inside a handler.
+  virtual void PresentNow() {}
   virtual void SetProcessPriority(std::uint8_t code) = 0;
   // Ends the main loop at its next turn.
   virtual void Terminate() = 0;

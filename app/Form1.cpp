@@ -9,7 +9,7 @@ namespace pb {
 
 TForm1::TForm1(TimerQueue& timers, ProgramState& state, TForm2& bar, Desktop& desktop)
     : bucla(timers), Timer1(timers), Preparer(timers), s_(state), bar_(bar), desktop_(desktop),
-      navigator_(state, *this) {
+      navigator_(state, *this), touch_(state, work, *this, timers) {
   Caption = "Pixbrook";
   SetColor(clBlack);
   fond.Hide();
@@ -61,6 +61,8 @@ void TForm1::WireHandlers() {
   bar_.MainKeyDown = [this](const KeyEvent& e) { FormKeyDown(e); };
   fond.OnMouseMove = [this](const MouseEvent& e) { fondMouseMove(e.X, e.Y); };
   fond.OnMouseUp = [this](const MouseEvent& e) { fondMouseUp(e); };
+  work.OnMouseMove = [this](const MouseEvent& e) { touch_.workMouseMove(e.X, e.Y); };
+  work.OnMouseUp = [this](const MouseEvent& e) { touch_.workMouseUp(e); };
   for (pb::Arrow a : {Arrow::Left, Arrow::Right, Arrow::Up, Arrow::Down})
     ArrowImage(a).OnMouseUp = [this, a](const MouseEvent& e) {
       navigator_.ArrowMouseUp(a, e.Button == MouseButton::Left);

@@ -20,12 +20,14 @@
 #include "toolkit/Form.h"
 #include "toolkit/Image.h"
 #include "toolkit/Timer.h"
+#include "toolkit/TouchFrame.h"
+#include "touchsound/TouchTests.h"
 
 namespace pb {
 
 class Trace;
 
-class TForm1 : public Form, public MainWindow {
+class TForm1 : public Form, public MainWindow, public TouchHost {
  public:
   TForm1(TimerQueue& timers, ProgramState& state, TForm2& bar, Desktop& desktop);
 
@@ -68,6 +70,9 @@ class TForm1 : public Form, public MainWindow {
   void FormKeyDown(const KeyEvent& e);
   void fondMouseMove(int x, int y);
   void fondMouseUp(const MouseEvent& e);
+  // Touch input in every screen; true when the touch surface consumed the frame.
+  bool WMTouch(const TouchFrame& frame) { return touch_.WMTouch(frame); }
+  TouchTests& Touch() { return touch_; }
   void Timer1Timer();
   void ThumbnailClick(int family, int variant);
   void ThumbnailMouseMove(int family, int variant);
@@ -99,6 +104,13 @@ class TForm1 : public Form, public MainWindow {
   void ResetBarCountdown() override { bar_.InfoBarCountdown = kCountdownTicks; }
   void ShowArrow(pb::Arrow arrow, Point topLeft) override;
   void HideArrow(pb::Arrow arrow) override { ArrowImage(arrow).Hide(); }
+
+  // TouchHost, for the touch tests.
+  void SetBarTitle(const std::string& text) override;
+  void TouchReadout(int x, int y) override { bar_.TouchReadout(x, y); }
+  void PointerReadouts(int x, int y, TColor colour) override;
+  void PlayOk() override { desktop_.PlayOk(); }
+  void PresentNow() override { desktop_.PresentNow(); }
 
  private:
   bool CheckEnvironment(const DisplayFacts& facts);
@@ -132,6 +144,7 @@ class TForm1 : public Form, public MainWindow {
   bool fondTouched_ = false;
   int textsDrawn_ = 0;
   bool preparedAll_ = false;
+  TouchTests touch_;
 };
 
 }  // namespace pb

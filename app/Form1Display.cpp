@@ -33,7 +33,10 @@ void TForm1::DrawCurrentTest() {
   picture.Resize(s_.ScreenWidth, s_.ScreenHeight, clWhite);
   Canvas canvas(picture);
   try {
-    DrawTest(canvas, s_.CurrentFamily, s_.CurrentVariant);
+    if (s_.CurrentFamily == 25 && s_.CurrentVariant < kTouchVariants)
+      touch_.SetUp(canvas);
+    else
+      DrawTest(canvas, s_.CurrentFamily, s_.CurrentVariant);
   } catch (const NotBuiltError&) {
     picture.Fill(clBlack);
   }
@@ -87,6 +90,17 @@ void TForm1::fondMouseMove(int x, int y) {
 
 void TForm1::fondMouseUp(const MouseEvent& e) {
   navigator_.fondMouseUp(e.Button == MouseButton::Left, e.X, e.Y);
+}
+
+// Results of the touch tests are logged, so that tests driving the program can read them.
+void TForm1::SetBarTitle(const std::string& text) {
+  bar_.Label1.SetCaption(text);
+  if (trace_) trace_->Note("bar-title " + text);
+}
+
+void TForm1::PointerReadouts(int x, int y, TColor colour) {
+  ResetBarCountdown();
+  bar_.SetReadouts(x, y, colour);
 }
 
 void TForm1::TraceScreen(const std::string& what) {

@@ -39,4 +39,6 @@ void SystemDesktop::SetProcessPriority(std::uint8_t code) { pb::SetProcessPriori
 
 void SystemDesktop::Terminate() { app_.Terminate(); }
 
+void SystemDesktop::PresentNow() { app_.PresentNow(); }
+
 }  // namespace pb

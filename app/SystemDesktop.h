@@ -18,6 +18,7 @@ class SystemDesktop : public Desktop {
   // The clips come with the sound effects; until then a click is silent.
   void PlayClick() override {}
   void SetProcessPriority(std::uint8_t code) override;
+  void PresentNow() override;
   void Terminate() override;
 
  private:

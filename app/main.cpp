@@ -39,6 +39,7 @@ int main() {
   bar.FormCreate(state.ScreenWidth);
   app.AddForm(form1);
   app.AddForm(bar);
+  app.OnTouch = [&](const TouchFrame& frame) { return form1.WMTouch(frame); };
   if (trace) {
     app.OnInput = [&](std::int64_t ms) { trace->Input(ms); };
     app.OnFrame = [&](const FrameTiming& t) { trace->Frame(t); };

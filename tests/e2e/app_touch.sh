@@ -1,0 +1,53 @@
+# The touch test under a mouse that SDL turns into touches: its first screen equals
+# pixbrook-cli's render, a tap on the surface passes it and stays in the test; without a
+# touch screen a click on the surface returns to the gallery.
+here=$(dirname "$0")
+. "$here/lib.sh"
+. "$here/app-helpers.bash"
+
+e2e_start_xvfb 1024 768
+e2e_temp_home
+
+# From gallery page 0 to the touch test on page 5.
+open_touch_test() {
+  app_wait_screen "gallery 0"
+  e2e_move 5 700   # without a window manager the keyboard follows the pointer
+  e2e_key Down Down Down Down Down   # to page 5; the click below queues behind the keys
+  read -r x y < <(app_thumbnail_centre 25 0)
+  e2e_click "$x" "$y"
+  app_wait_screen "test 25,0"
+}
+
+# A touch screen with several contacts, the mouse acting as a finger.
+export PIXBROOK_TOUCH=multi SDL_MOUSE_TOUCH_EVENTS=1
+app_start
+open_touch_test
+e2e_move 5 700   # on the black around the surface, away from the edge bands
+app_expect_test 25 0
+e2e_click 512 384
+e2e_wait_file_line "$E2E_TRACE" '^bar-title Test passed!$'
+sleep 0.3
+app_has_screen "gallery 5" && e2e_fail "a tap on the surface left the touch test"
+# The tap left its disc on the surface: yellow at the tap, everything else as before.
+e2e_screenshot "$E2E_WORK/tapped.png"
+pixel=$(convert "$E2E_WORK/tapped.png" -format '%[pixel:p{512,384}]' info:)
+case "$pixel" in srgb\(255,255,0\) | yellow) ;; *) e2e_fail "no disc at the tap: $pixel" ;; esac
+# A touch beside the surface is no touch-test input: it acts as a click on the screen's edge.
+e2e_click 100 400
+app_wait_screen "test 24,6"
+e2e_key x
+e2e_wait_exit 10
+[ "$E2E_STATUS" = 0 ] || e2e_fail "exit status $E2E_STATUS"
+
+# No touch screen: a left click on the surface goes back to the gallery.
+unset SDL_MOUSE_TOUCH_EVENTS
+export PIXBROOK_TOUCH=none
+APP_SEEN=0
+app_start
+open_touch_test
+e2e_click 512 384
+app_wait_screen "gallery 5"
+grep -q '^bar-title' "$E2E_TRACE" && e2e_fail "the touch test reacted without a touch screen"
+e2e_key x
+e2e_wait_exit 10
+[ "$E2E_STATUS" = 0 ] || e2e_fail "exit status $E2E_STATUS"
