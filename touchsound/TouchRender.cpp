@@ -21,8 +21,7 @@ struct QuietHost : TouchHost {
 
 Bitmap RenderTouchTest(int variant, int width, int height) {
   ProgramState state;
-  state.CurrentFamily = 25;
-  state.CurrentVariant = variant;
+  state.CurrentTest = TestId(TestId::kTouchSoundFamily, variant);
   state.ScreenWidth = width;
   state.ScreenHeight = height;
   TimerQueue timers;
@@ -31,7 +30,7 @@ Bitmap RenderTouchTest(int variant, int width, int height) {
   TouchTests tests(state, work, host, timers);
   Bitmap screen(width, height, clWhite);
   Canvas fond(screen);
-  tests.SetUp(fond);
+  tests.SetUp(fond, variant);
   const Rect area = work.BoundsRect().Intersect(screen.Bounds());
   if (!area.Empty()) work.Paint(screen, {work.Left(), work.Top()}, area);
   return screen;

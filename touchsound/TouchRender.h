@@ -1,6 +1,7 @@
 // The first screen of a touch test without a window, as on a fresh start.
 #pragma once
 #include "toolkit/Bitmap.h"
+#include "touchsound/TouchState.h"
 
 namespace pb {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "patterns/Pictures.h"
+#include "touchsound/TestPictures.h"
 #include "touchsound/RotateBitmap.h"
 #include "touchsound/TouchTests.h"
 

@@ -1,6 +1,6 @@
 // The set-up of each touch test: a black screen and the surface `work` with its place, size
 // and drawing. The surface is never cleared, so every test draws on what the last one left.
-#include "patterns/Pictures.h"
+#include "touchsound/TestPictures.h"
 #include "touchsound/TouchTests.h"
 
 namespace pb {
@@ -54,13 +54,12 @@ void TouchTests::DrawHatch(TColor colour) {
   surfaceBrush_ = colour;
 }
 
-void TouchTests::SetUp(Canvas& fond) {
+void TouchTests::SetUp(Canvas& fond, int variant) {
   ++setUps_;
   passTimer_.SetEnabled(false);
   t_.TouchTestPassed = false;
   fond.Brush = {clBlack, BrushStyle::Solid};
   fond.FillRect(0, 0, s_.ScreenWidth, s_.ScreenHeight);
-  const int variant = s_.CurrentVariant;
   if (variant == 1) t_.TouchPointCount = 0;
   if (variant == 2) t_.PanOffsetX = -177, t_.PanOffsetY = -150;
   if (variant >= 3) t_.GestureActive = false;

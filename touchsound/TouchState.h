@@ -18,6 +18,7 @@ struct TouchPoint {
 };
 
 constexpr int kTouchSlots = 5;
+constexpr int kTouchVariants = 6;  // variants 0 to 5 of family 25 are touch tests
 
 struct TouchState {
   std::array<TouchPoint, kTouchSlots> TouchPoints{};

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "patterns/Pictures.h"
+#include "touchsound/TestPictures.h"
 #include "touchsound/RotateBitmap.h"
 #include "touchsound/TouchTests.h"
 
@@ -29,8 +29,8 @@ std::string PointCountText(int count) {
 }  // namespace
 
 void TouchTests::TouchTestStep() {
-  if (s_.CurrentFamily != 25) return;
-  switch (s_.CurrentVariant) {
+  if (s_.CurrentTest.Family() != TestId::kTouchSoundFamily) return;
+  switch (s_.CurrentTest.Variant()) {
     case 0: return TouchStep();
     case 1: return FivePointStep();
     case 2: return PanStep();

@@ -86,8 +86,8 @@ void TouchTests::workMouseMove(int x, int y) {
 
 void TouchTests::workMouseUp(const MouseEvent& e) {
   if (e.Button != MouseButton::Left) return;
-  if (s_.CurrentVariant < kTouchVariants && s_.Device.TabletPresent) return;
-  s_.CurrentVariant = 0;
+  if (s_.CurrentTest.Variant() < kTouchVariants && s_.Device.TabletPresent) return;
+  s_.CurrentTest = s_.CurrentTest.WithVariant(0);
   host_.ShowGallery();
 }
 

@@ -17,7 +17,6 @@
 
 namespace pb {
 
-constexpr int kTouchVariants = 6;  // variants 0 to 5 of family 25
 constexpr TColor kFirstSurfaceColour = 0x00891400;
 constexpr int kFirstSurfaceSide = 110;
 constexpr int kFlowerWidth = 711, kFlowerHeight = 601;  // the photograph of the tests
@@ -27,9 +26,9 @@ class TouchTests {
   // Gives work its first picture (a 110 x 110 square), which every test then draws over.
   TouchTests(ProgramState& state, Image& work, TouchHost& host, TimerQueue& timers);
 
-  // The set-up of the current variant (0 to 5): fond, the fresh full-screen canvas, goes
+  // The set-up of variant 0 to 5, the current test: fond, the fresh full-screen canvas, goes
   // black; work gets its place, size and drawing, and is shown in front.
-  void SetUp(Canvas& fond);
+  void SetUp(Canvas& fond, int variant);
 
   // One touch frame, in every screen of the program. Returns whether it was consumed: some
   // contact lay strictly inside the showing surface.

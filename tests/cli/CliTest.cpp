@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "toolkit/PngFile.h"
-#include "touchsound/TouchRender.h"
 
 extern char** environ;
 
@@ -133,19 +132,6 @@ TEST_F(CliTest, RenderedCheckerboardReadsBackPixelForPixel) {
   for (int y = 0; y < 768; ++y)
     for (int x = 0; x < 1366; ++x)
       ASSERT_EQ(picture.GetPixel(x, y), (x + y) % 2 ? Rgb(0, 255, 255) : Rgb(0, 0, 0)) << x << "," << y;
-}
-
-// The touch tests' first screens come out of the CLI as the program's set-up draws them.
-TEST_F(CliTest, TouchTestsRenderTheirFirstScreens) {
-  for (int v = 0; v < 6; ++v) {
-    const std::string name = "touch" + std::to_string(v) + ".png";
-    const CliRun run = Cli({"render", "25", std::to_string(v), "800x600", "@/" + name});
-    ASSERT_EQ(run.Status, 0) << run.Err;
-    Bitmap picture;
-    std::string error;
-    ASSERT_TRUE(ReadPng((base_ / "out" / name).string(), picture, error)) << error;
-    EXPECT_TRUE(picture == RenderTouchTest(v, 800, 600)) << v;
-  }
 }
 
 }  // namespace

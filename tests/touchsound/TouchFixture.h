@@ -48,16 +48,15 @@ class TouchFixture : public ::testing::Test {
   TouchFixture() {
     state.ScreenWidth = 1024;
     state.ScreenHeight = 768;
-    state.CurrentFamily = 25;
     state.Device = {true, true};
   }
 
   // The set-up of a variant on a fresh screen; returns the screen's fond.
   Bitmap Show(int variant) {
-    state.CurrentVariant = variant;
+    state.CurrentTest = TestId(TestId::kTouchSoundFamily, variant);
     Bitmap fond(state.ScreenWidth, state.ScreenHeight, clWhite);
     Canvas canvas(fond);
-    tests.SetUp(canvas);
+    tests.SetUp(canvas, variant);
     return fond;
   }
 

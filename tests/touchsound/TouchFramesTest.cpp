@@ -1,6 +1,6 @@
 // The touch handler: which contacts are stored and with which phase, what the bar shows,
 // which frames count as consumed, and that a step never runs inside another.
-#include "tests/touchsound/TouchFixture.h"
+#include "TouchFixture.h"
 
 namespace pb {
 namespace {
@@ -65,7 +65,7 @@ TEST_F(TouchFrames, AHiddenSurfaceConsumesNothingAndOtherFamiliesRunNoStep) {
   EXPECT_EQ(T().TouchPoints[0].Phase, PhaseNone);
   EXPECT_EQ(host.readout, (Point{300, 300}));  // the readout follows touches everywhere
   work.Show();
-  state.CurrentFamily = 24;
+  state.CurrentTest = TestId(24, 0);
   Frame({{D, 300, 300}});
   Frame({{U, 300, 300}});
   EXPECT_FALSE(Passed());

@@ -1,8 +1,13 @@
 // The first screen of each touch test, pixel for pixel: black around the surface; the hatch
 // over the 110 x 110 starting square and white; or the photograph as each test shows it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
-#include "patterns/Pictures.h"
+#include <cstdlib>
+#include <filesystem>
+
+#include "touchsound/TestPictures.h"
+#include "toolkit/PngFile.h"
 #include "touchsound/TouchRender.h"
 
 namespace pb {
@@ -74,6 +79,24 @@ TEST(TouchRender, ScreensSmallerThanTheSurfaceAreCutOff) {
   // photograph's 355 x 299 stretch, which samples the photograph at (355, 300).
   const Bitmap rotate = RenderTouchTest(4, 200, 100);
   EXPECT_EQ(rotate.GetPixel(100, 50), FlowerPicture().GetPixel(355, 300));
+}
+
+// pixbrook-cli draws the same first screens.
+TEST(TouchRender, TheCommandLineToolRendersTheSameScreens) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("pb-touch-cli-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  for (int v = 0; v < 6; ++v) {
+    const fs::path out = dir / ("touch" + std::to_string(v) + ".png");
+    const std::string command = std::string(PIXBROOK_CLI) + " render 25 " + std::to_string(v) +
+                                " 800x600 " + out.string();
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    Bitmap picture;
+    std::string error;
+    ASSERT_TRUE(ReadPng(out.string(), picture, error)) << error;
+    EXPECT_TRUE(picture == RenderTouchTest(v, 800, 600)) << v;
+  }
+  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 // passes, and what the surface keeps from earlier runs.
 #include <cmath>
 
-#include "patterns/Pictures.h"
-#include "tests/touchsound/TouchFixture.h"
+#include "touchsound/TestPictures.h"
+#include "TouchFixture.h"
 #include "touchsound/RotateBitmap.h"
 
 namespace pb {
@@ -253,13 +253,13 @@ TEST_F(TouchTest, AClickOnTheSurfaceLeavesOnlyWithoutATouchScreen) {
   };
   for (const Case& c : cases) {
     state.Device.TabletPresent = c.tablet;
-    state.CurrentVariant = c.variant;
+    state.CurrentTest = TestId(TestId::kTouchSoundFamily, c.variant);
     host.galleries = 0;
     MouseEvent e;
     e.Button = c.button;
     tests.workMouseUp(e);
     EXPECT_EQ(host.galleries, c.leaves ? 1 : 0) << c.variant;
-    EXPECT_EQ(state.CurrentVariant, c.leaves ? 0 : c.variant);
+    EXPECT_EQ(state.CurrentTest.Variant(), c.leaves ? 0 : c.variant);
   }
 }
 

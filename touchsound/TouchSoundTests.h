@@ -1,0 +1,30 @@
+// Family 25 on the test screen: the six touch tests (variants 0 to 5) and the speaker test
+// (variant 6), each set up on fond's fresh canvas and the touch surface `work`.
+#pragma once
+#include "presentation/ProgramState.h"
+#include "presentation/TouchSoundScreen.h"
+#include "toolkit/Image.h"
+#include "touchsound/TouchTests.h"
+
+namespace pb {
+
+class TouchSoundTests : public TouchSoundScreen {
+ public:
+  TouchSoundTests(ProgramState& state, Image& work, TouchHost& host, TimerQueue& timers)
+      : s_(state), work_(work), touch_(state, work, host, timers) {}
+
+  void SetUp(Canvas& fond, int variant) override;
+  // Touch input in every screen; true when the touch surface consumed the frame.
+  bool WMTouch(const TouchFrame& frame) { return touch_.WMTouch(frame); }
+  TouchTests& Touch() { return touch_; }
+
+ private:
+  void SetUpTouchTest(Canvas& fond, int variant);
+  void SetUpSpeakerTest(Canvas& fond);
+
+  ProgramState& s_;
+  Image& work_;
+  TouchTests touch_;
+};
+
+}  // namespace pb
