@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "touchsound/TestPictures.h"
 #include "touchsound/RotateBitmap.h"
+#include "touchsound/TestPictures.h"
 #include "touchsound/TouchTests.h"
 
 namespace pb {

@@ -86,9 +86,9 @@ void TouchTests::DrawSurface(int variant) {
     c.Brush = {clBlack, BrushStyle::Solid};
     c.FillRect(photo);
     surfaceBrush_ = clBlack;
-    return c.StretchDraw({kPhotoWidth / 4 + 1, kPhotoHeight / 4 + 1, 3 * kPhotoWidth / 4,
-                          3 * kPhotoHeight / 4},
-                         flower);
+    return c.StretchDraw(
+        {kPhotoWidth / 4 + 1, kPhotoHeight / 4 + 1, 3 * kPhotoWidth / 4, 3 * kPhotoHeight / 4},
+        flower);
   }
   c.StretchDraw(photo, flower);
 }

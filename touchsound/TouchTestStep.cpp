@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "touchsound/TestPictures.h"
 #include "touchsound/RotateBitmap.h"
+#include "touchsound/TestPictures.h"
 #include "touchsound/TouchTests.h"
 
 namespace pb {

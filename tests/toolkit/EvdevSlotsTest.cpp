@@ -44,7 +44,8 @@ class EvdevSlots : public ::testing::Test {
 };
 
 TEST_F(EvdevSlots, AdvertisedAxesDecideWhenTheDeviceCannotBeRead) {
-  Device("event3", "Panel MT", true, {ABS_X, ABS_Y, ABS_MT_SLOT, ABS_MT_POSITION_X, ABS_MT_POSITION_Y});
+  Device("event3", "Panel MT", true,
+         {ABS_X, ABS_Y, ABS_MT_SLOT, ABS_MT_POSITION_X, ABS_MT_POSITION_Y});
   Device("event4", "Panel ST", true, {ABS_X, ABS_Y});
   Device("event5", "Touchpad", false, {ABS_X, ABS_Y, ABS_MT_SLOT, ABS_MT_POSITION_X});
   Device("mouse0", "Panel MT", true, {});  // not an event node

@@ -10,7 +10,8 @@
 namespace pb {
 namespace {
 
-TouchContact C(std::int64_t finger, ContactState state, int x = 0, int y = 0, std::int64_t device = 1) {
+TouchContact C(std::int64_t finger, ContactState state, int x = 0, int y = 0,
+               std::int64_t device = 1) {
   return {device, finger, x, y, state};
 }
 
@@ -18,7 +19,9 @@ TouchContact C(std::int64_t finger, ContactState state, int x = 0, int y = 0, st
 std::string Shape(const TouchFrame& f) {
   std::string s;
   for (const TouchContact& c : f.Contacts)
-    s += std::to_string(c.Finger) + (c.State == ContactState::Down ? "D " : c.State == ContactState::Up ? "U " : "M ");
+    s += std::to_string(c.Finger) + (c.State == ContactState::Down ? "D "
+                                     : c.State == ContactState::Up ? "U "
+                                                                   : "M ");
   return s;
 }
 
@@ -36,7 +39,7 @@ TEST(TouchContacts, FramesKeepTouchDownOrderAndReportALiftOnce) {
       {C(9, ContactState::Down), true, "3M 9D "},  // the lifted contact has left
       {C(7, ContactState::Up), false, ""},         // unknown contacts make no frame
       {C(8, ContactState::Move), false, ""},
-      {C(3, ContactState::Down), true, "3M 9M "},  // a repeated touch-down is a move
+      {C(3, ContactState::Down), true, "3M 9M "},              // a repeated touch-down is a move
       {C(3, ContactState::Down, 0, 0, 2), true, "3M 9M 3D "},  // same finger, other device
   };
   for (const Step& s : steps) {
@@ -74,12 +77,12 @@ TEST(TouchContacts, HundredthsOfAPixel) {
     float normalised;
     int pixels, hundredths;
   } cases[] = {
-      {0.0f, 1920, 0},        {0.5f, 1920, 96000},     {1.0f, 1080, 108000},
-      {0.25f, 1001, 25025},   {-0.0005f, 1920, -96},   {1.001f, 1000, 100100},
-      {1e9f, 1000, 200000},   {-1e9f, 1000, -100000},  {NAN, 1000, 0},
-      {INFINITY, 1000, 0},
+      {0.0f, 1920, 0},       {0.5f, 1920, 96000},    {1.0f, 1080, 108000}, {0.25f, 1001, 25025},
+      {-0.0005f, 1920, -96}, {1.001f, 1000, 100100}, {1e9f, 1000, 200000}, {-1e9f, 1000, -100000},
+      {NAN, 1000, 0},        {INFINITY, 1000, 0},
   };
-  for (const Case& c : cases) EXPECT_EQ(ToHundredths(c.normalised, c.pixels), c.hundredths) << c.normalised;
+  for (const Case& c : cases)
+    EXPECT_EQ(ToHundredths(c.normalised, c.pixels), c.hundredths) << c.normalised;
 }
 
 }  // namespace

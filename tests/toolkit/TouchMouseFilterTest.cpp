@@ -15,13 +15,14 @@ TEST(TouchMouseFilter, TwinsOfTouchesFollowWhetherTheFrameWasConsumed) {
   f.FrameHandled(false, true);
   EXPECT_FALSE(f.Pass(true, A::Move));
   EXPECT_FALSE(f.Pass(true, A::LeftDown));
-  f.FrameHandled(false, false);  // lifted outside the surface: the release still belongs to the press
+  f.FrameHandled(false,
+                 false);  // lifted outside the surface: the release still belongs to the press
   EXPECT_FALSE(f.Pass(true, A::LeftUp));
   // A tap elsewhere: not consumed, the mouse events go on as pointer input.
   f.FrameHandled(false, false);
   EXPECT_TRUE(f.Pass(true, A::Move));
   EXPECT_TRUE(f.Pass(true, A::LeftDown));
-  f.FrameHandled(false, true);   // slid onto the surface before lifting
+  f.FrameHandled(false, true);  // slid onto the surface before lifting
   EXPECT_TRUE(f.Pass(true, A::Move));
   EXPECT_TRUE(f.Pass(true, A::LeftUp));
 }

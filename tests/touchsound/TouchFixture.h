@@ -76,7 +76,9 @@ class TouchFixture : public ::testing::Test {
   const TouchState& T() const { return tests.State(); }
   bool Passed() const { return T().TouchTestPassed; }
   // A work pixel at a screen point.
-  TColor WorkAt(int x, int y) const { return work.Picture().GetPixel(x - work.Left(), y - work.Top()); }
+  TColor WorkAt(int x, int y) const {
+    return work.Picture().GetPixel(x - work.Left(), y - work.Top());
+  }
 };
 
 constexpr auto D = ContactState::Down;

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "touchsound/TestPictures.h"
 #include "toolkit/PngFile.h"
+#include "touchsound/TestPictures.h"
 #include "touchsound/TouchRender.h"
 
 namespace pb {
@@ -43,8 +43,8 @@ TEST(TouchRender, HatchedSurfacesOverTheStartingSquare) {
 TEST(TouchRender, PhotographSurfaces) {
   const Bitmap& flower = FlowerPicture();
   ASSERT_EQ(flower.Width(), 711);
-  const Bitmap pan = RenderTouchTest(2, 1024, 768);  // 355 x 300 window at (334, 234), unscaled
-  const Bitmap zoom = RenderTouchTest(3, 1024, 768);  // whole photo stretched onto 355 x 300
+  const Bitmap pan = RenderTouchTest(2, 1024, 768);     // 355 x 300 window at (334, 234), unscaled
+  const Bitmap zoom = RenderTouchTest(3, 1024, 768);    // whole photo stretched onto 355 x 300
   const Bitmap rotate = RenderTouchTest(4, 1024, 768);  // 711 x 601 at (156, 83)
   const Bitmap tap = RenderTouchTest(5, 1024, 768);
   for (int y = 0; y < 300; ++y)
@@ -88,8 +88,8 @@ TEST(TouchRender, TheCommandLineToolRendersTheSameScreens) {
   fs::create_directories(dir);
   for (int v = 0; v < 6; ++v) {
     const fs::path out = dir / ("touch" + std::to_string(v) + ".png");
-    const std::string command = std::string(PIXBROOK_CLI) + " render 25 " + std::to_string(v) +
-                                " 800x600 " + out.string();
+    const std::string command =
+        std::string(PIXBROOK_CLI) + " render 25 " + std::to_string(v) + " 800x600 " + out.string();
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     Bitmap picture;
     std::string error;

@@ -2,9 +2,9 @@
 // passes, and what the surface keeps from earlier runs.
 #include <cmath>
 
-#include "touchsound/TestPictures.h"
 #include "TouchFixture.h"
 #include "touchsound/RotateBitmap.h"
+#include "touchsound/TestPictures.h"
 
 namespace pb {
 namespace {
@@ -69,7 +69,8 @@ TEST_F(TouchTest, FivePointCountsOnTheBarAndPassesAfterAPause) {
   for (const Case& c : cases) {
     TouchFrame f;
     for (std::size_t i = 0; i < c.frame.size(); ++i)
-      f.Contacts.push_back({1, std::int64_t(i), c.frame[i].x * 100, c.frame[i].y * 100, c.frame[i].state});
+      f.Contacts.push_back(
+          {1, std::int64_t(i), c.frame[i].x * 100, c.frame[i].y * 100, c.frame[i].state});
     tests.WMTouch(f);
     EXPECT_EQ(host.title, c.title);
     EXPECT_EQ(T().TouchPointCount, std::string(c.title)[0] - '0');
@@ -105,12 +106,12 @@ struct Drag {
 TEST_F(TouchTest, PanClampsAtTheEdgesAndPassesOnlyPastThem) {
   // Surface 355 x 300 at (334, 234); offsets start at (-177, -150).
   const Drag drags[] = {
-      {340, 300, 517, 300, 0, -150, false},   // right by 177: exactly on the bound
-      {340, 300, 518, 300, 0, -150, true},    // right by 178: clamped, passes
+      {340, 300, 517, 300, 0, -150, false},     // right by 177: exactly on the bound
+      {340, 300, 518, 300, 0, -150, true},      // right by 178: clamped, passes
       {680, 300, 502, 300, -355, -150, false},  // left by 178
       {680, 300, 501, 300, -355, -150, true},   // left by 179
-      {400, 240, 400, 390, -177, 0, false},   // down by 150
-      {400, 530, 400, 379, -177, -300, true},  // up by 151
+      {400, 240, 400, 390, -177, 0, false},     // down by 150
+      {400, 530, 400, 379, -177, -300, true},   // up by 151
       {400, 300, 400, 300, -177, -150, false},  // no movement
   };
   for (const Drag& d : drags) {
@@ -247,7 +248,7 @@ TEST_F(TouchTest, AClickOnTheSurfaceLeavesOnlyWithoutATouchScreen) {
     MouseButton button;
     bool leaves;
   } cases[] = {
-      {false, 0, MouseButton::Left, true},  {false, 5, MouseButton::Left, true},
+      {false, 0, MouseButton::Left, true},   {false, 5, MouseButton::Left, true},
       {false, 3, MouseButton::Right, false}, {true, 0, MouseButton::Left, false},
       {true, 6, MouseButton::Left, true},
   };
