@@ -8,7 +8,9 @@ TouchTests::TouchTests(ProgramState& state, Image& work, TouchHost& host, TimerQ
   work_.SetPicture(Bitmap(kFirstSurfaceSide, kFirstSurfaceSide, kFirstSurfaceColour));
   passTimer_.OnTimer = [this] {
     passTimer_.SetEnabled(false);
-    if (passSetUp_ == setUps_ && !t_.TouchTestPassed) PassTouchTest();
+    const bool stillRuns =
+        passSetUp_ == setUps_ && s_.CurrentTest == passTest_ && work_.Showing();
+    if (stillRuns && !t_.TouchTestPassed) PassTouchTest();
   };
 }
 
@@ -75,6 +77,7 @@ void TouchTests::PassTouchTest() {
 // Passes after ms milliseconds unless the test has passed or been left by then.
 void TouchTests::PassLater(int ms) {
   passSetUp_ = setUps_;
+  passTest_ = s_.CurrentTest;
   passTimer_.SetInterval(ms);
   passTimer_.SetEnabled(true);
 }

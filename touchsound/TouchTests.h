@@ -3,7 +3,6 @@
 // and the pointer handlers of the surface.
 #pragma once
 #include <deque>
-#include <memory>
 
 #include "presentation/ProgramState.h"
 #include "toolkit/Canvas.h"
@@ -73,6 +72,7 @@ class TouchTests {
   int setUps_ = 0;  // counts set-ups, so a deferred pass knows whether its test still runs
   Timer passTimer_;
   int passSetUp_ = -1;
+  TestId passTest_;
 };
 
 }  // namespace pb

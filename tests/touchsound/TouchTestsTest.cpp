@@ -88,12 +88,18 @@ TEST_F(TouchTest, FivePointCountsOnTheBarAndPassesAfterAPause) {
 }
 
 TEST_F(TouchTest, LeavingTheFivePointTestCancelsItsPendingPass) {
-  Show(1);
-  Frame({{D, 300, 300}, {D, 350, 300}, {D, 400, 300}, {D, 450, 300}, {D, 500, 300}});
-  Show(0);
-  Wait(100);
-  EXPECT_FALSE(Passed());
-  EXPECT_EQ(host.oks, 0);
+  for (bool toGallery : {false, true}) {
+    Show(1);
+    Frame({{D, 300, 300}, {D, 350, 300}, {D, 400, 300}, {D, 450, 300}, {D, 500, 300}});
+    if (toGallery) {
+      work.Hide();  // what the gallery does to the surface
+    } else {
+      Show(0);
+    }
+    Wait(100);
+    EXPECT_FALSE(Passed()) << toGallery;
+    EXPECT_EQ(host.oks, 0) << toGallery;
+  }
 }
 
 // Drag from one point to another in a single move.
