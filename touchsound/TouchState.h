@@ -20,6 +20,8 @@ struct TouchPoint {
 constexpr int kTouchSlots = 5;
 constexpr int kTouchVariants = 6;  // variants 0 to 5 of family 25 are touch tests
 
+// Written only by the touch tests: their set-ups reset parts of it, the touch handler fills the
+// tables, the steps keep the gesture state.
 struct TouchState {
   std::array<TouchPoint, kTouchSlots> TouchPoints{};
   std::array<TouchPoint, kTouchSlots> PreviousTouchPoints{};
