@@ -1,6 +1,7 @@
 # The touch test under a mouse that SDL turns into touches: its first screen equals
 # pixbrook-cli's render, a tap on the surface passes it and stays in the test; without a
-# touch screen a click on the surface returns to the gallery.
+# touch screen a click on the surface returns to the gallery, unless the click became a touch
+# that the surface took (one action counts once).
 here=$(dirname "$0")
 . "$here/lib.sh"
 . "$here/app-helpers.bash"
@@ -48,6 +49,20 @@ open_touch_test
 e2e_click 512 384
 app_wait_screen "gallery 5"
 grep -q '^bar-title' "$E2E_TRACE" && e2e_fail "the touch test reacted without a touch screen"
+e2e_key x
+e2e_wait_exit 10
+[ "$E2E_STATUS" = 0 ] || e2e_fail "exit status $E2E_STATUS"
+
+# Titles without a touch screen, but the mouse still acting as a finger: the touch the click
+# became passes the test, and the click itself no longer counts, so the test stays.
+export PIXBROOK_TOUCH=none SDL_MOUSE_TOUCH_EVENTS=1
+APP_SEEN=0
+app_start
+open_touch_test
+e2e_click 512 384
+e2e_wait_file_line "$E2E_TRACE" '^bar-title Test passed!$'
+sleep 0.3
+app_has_screen "gallery 5" && e2e_fail "the click was counted again after its touch"
 e2e_key x
 e2e_wait_exit 10
 [ "$E2E_STATUS" = 0 ] || e2e_fail "exit status $E2E_STATUS"
