@@ -9,6 +9,7 @@
 #include "cli/EdidCommands.h"
 #include "patterns/Catalogue.h"
 #include "patterns/Patterns.h"
+#include "toolkit/FontEngine.h"
 #include "toolkit/PngFile.h"
 #include "touchsound/TouchRender.h"
 
@@ -81,6 +82,7 @@ int List(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  pb::FontEngine::SetSharedWarn([](const std::string& m) { std::cerr << "pixbrook: " << m << "\n"; });
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) return Usage();
   try {
