@@ -7,7 +7,6 @@
 // A device is matched to its kernel device by name; when no name matches, every direct
 // kernel touch device counts.
 #pragma once
-#include <string>
 
 namespace pb {
 
@@ -16,13 +15,8 @@ struct TouchDeviceFacts {
   bool MultiTouchScreen = false;
 };
 
-// Asks the window system (its video subsystem must be up) and the kernel's input devices.
+// Asks the window system (its video subsystem must be up) and, through TouchContactSlots
+// (toolkit/System.h), the kernel's input devices.
 TouchDeviceFacts QueryTouchDevices();
-
-// The largest number of simultaneous contacts of a kernel event device with this name
-// (any direct touch device when name is empty or matches none); 0 when there is none.
-// The roots are parameters so that tests can supply a tree of their own.
-int EvdevContactSlots(const std::string& name, const std::string& sysRoot = "/sys/class/input",
-                      const std::string& devRoot = "/dev/input");
 
 }  // namespace pb

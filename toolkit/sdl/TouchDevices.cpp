@@ -1,5 +1,6 @@
 // Touch screens as SDL reports them, with their contact count from the kernel's devices.
 #include "toolkit/TouchDevices.h"
+#include "toolkit/System.h"
 
 #include <SDL.h>
 
@@ -13,7 +14,7 @@ TouchDeviceFacts QueryTouchDevices() {
     if (id == SDL_MOUSE_TOUCHID || SDL_GetTouchDeviceType(id) != SDL_TOUCH_DEVICE_DIRECT) continue;
     facts.TouchScreen = true;
     const char* name = SDL_GetTouchName(i);
-    if (EvdevContactSlots(name ? name : "") > 1) facts.MultiTouchScreen = true;
+    if (TouchContactSlots(name ? name : "") > 1) facts.MultiTouchScreen = true;
   }
   return facts;
 }

@@ -1,5 +1,5 @@
-// Contact slots of the kernel's touch devices: the multi-touch slot axis of the event device
-// where it can be read, else the axes advertised in sysfs.
+// Contact slots of the kernel's touch devices (Linux): the multi-touch slot axis of the event
+// device where it can be read, else the axes advertised in sysfs.
 #include <fcntl.h>
 #include <linux/input.h>
 #include <sys/ioctl.h>
@@ -11,7 +11,7 @@
 #include <sstream>
 #include <vector>
 
-#include "toolkit/TouchDevices.h"
+#include "toolkit/System.h"
 
 namespace pb {
 
@@ -63,7 +63,7 @@ bool IsDirectTouch(const fs::path& sysDevice) {
 
 }  // namespace
 
-int EvdevContactSlots(const std::string& name, const std::string& sysRoot,
+int TouchContactSlots(const std::string& name, const std::string& sysRoot,
                       const std::string& devRoot) {
   int byName = 0, direct = 0;
   std::error_code ec;

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "toolkit/TouchDevices.h"
+#include "toolkit/System.h"
 
 namespace pb {
 namespace {
@@ -27,7 +27,7 @@ std::string Bits(std::initializer_list<int> bits) {
   return text;
 }
 
-class EvdevSlots : public ::testing::Test {
+class TouchSlots : public ::testing::Test {
  protected:
   fs::path root = fs::temp_directory_path() / ("pb-evdev-" + std::to_string(::getpid()));
   void SetUp() override { fs::create_directories(root); }
@@ -40,10 +40,10 @@ class EvdevSlots : public ::testing::Test {
     std::ofstream(d / "properties") << (direct ? Bits({INPUT_PROP_DIRECT}) : "0") << "\n";
     std::ofstream(d / "capabilities" / "abs") << Bits(axes) << "\n";
   }
-  int Slots(const std::string& name) { return EvdevContactSlots(name, root, root / "nodev"); }
+  int Slots(const std::string& name) { return TouchContactSlots(name, root, root / "nodev"); }
 };
 
-TEST_F(EvdevSlots, AdvertisedAxesDecideWhenTheDeviceCannotBeRead) {
+TEST_F(TouchSlots, AdvertisedAxesDecideWhenTheDeviceCannotBeRead) {
   Device("event3", "Panel MT", true,
          {ABS_X, ABS_Y, ABS_MT_SLOT, ABS_MT_POSITION_X, ABS_MT_POSITION_Y});
   Device("event4", "Panel ST", true, {ABS_X, ABS_Y});
@@ -57,13 +57,13 @@ TEST_F(EvdevSlots, AdvertisedAxesDecideWhenTheDeviceCannotBeRead) {
   EXPECT_EQ(Slots("Something else"), 2);
 }
 
-TEST_F(EvdevSlots, NoDevicesOrDamagedEntriesGiveNone) {
+TEST_F(TouchSlots, NoDevicesOrDamagedEntriesGiveNone) {
   EXPECT_EQ(Slots(""), 0);
   Device("event1", "Keyboard", false, {});
   fs::create_directories(root / "event2" / "device");  // no files at all
   std::ofstream(root / "event2" / "device" / "properties") << "zz\n";
   EXPECT_EQ(Slots(""), 0);
-  EXPECT_EQ(EvdevContactSlots("", (root / "missing").string()), 0);
+  EXPECT_EQ(TouchContactSlots("", (root / "missing").string()), 0);
 }
 
 }  // namespace
