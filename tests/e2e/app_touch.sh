@@ -23,8 +23,17 @@ open_touch_test() {
 export PIXBROOK_TOUCH=multi SDL_MOUSE_TOUCH_EVENTS=1
 app_start
 open_touch_test
-e2e_move 5 700   # on the black around the surface, away from the edge bands
+e2e_move 512 384   # over the surface: no edge arrow
 app_expect_test 25 0
+# Untouched, each next test draws over all that the last one left: every first screen is
+# the fresh one.
+for v in 1 2 3 4 5; do
+  e2e_key Right
+  app_wait_screen "test 25,$v"
+  app_expect_test 25 "$v"
+done
+e2e_key Left Left Left Left Left
+app_wait_screen "test 25,0"
 e2e_click 512 384
 e2e_wait_file_line "$E2E_TRACE" '^bar-title Test passed!$'
 sleep 0.3
