@@ -15,7 +15,8 @@ U128 Multiply(uint64_t a, uint64_t b) {
   const uint64_t aLo = a & 0xFFFFFFFFu, aHi = a >> 32, bLo = b & 0xFFFFFFFFu, bHi = b >> 32;
   const uint64_t lolo = aLo * bLo, hilo = aHi * bLo, lohi = aLo * bHi, hihi = aHi * bHi;
   const uint64_t middle = (lolo >> 32) + (hilo & 0xFFFFFFFFu) + (lohi & 0xFFFFFFFFu);
-  return {hihi + (hilo >> 32) + (lohi >> 32) + (middle >> 32), (middle << 32) | (lolo & 0xFFFFFFFFu)};
+  return {hihi + (hilo >> 32) + (lohi >> 32) + (middle >> 32),
+          (middle << 32) | (lolo & 0xFFFFFFFFu)};
 }
 
 U128 Negate(U128 v) {

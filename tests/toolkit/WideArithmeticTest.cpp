@@ -29,7 +29,8 @@ TEST(FloorDivide, RoundsTowardMinusInfinityWithARemainderBelowTheDivisor) {
       {kMax, kMax, 0, kMax, kMax, 0},
       {kMax, -kMax, 0, kMax, -kMax, 0},
       {kMax, kMax, 1, kMax, kMax, 1},
-      {std::int64_t(1) << 40, std::int64_t(1) << 40, 0, std::int64_t(1) << 30, std::int64_t(1) << 50, 0},
+      {std::int64_t(1) << 40, std::int64_t(1) << 40, 0, std::int64_t(1) << 30,
+       std::int64_t(1) << 50, 0},
   };
   for (const Case& c : cases) {
     FloorDivision got = FloorDivide(c.a, c.b, c.c, c.d);
@@ -49,7 +50,8 @@ TEST(ProductExceeds, ComparesFullProducts) {
 #ifdef __SIZEOF_INT128__
 TEST(WideArithmetic, AgreesWithTheCompilersWideType) {
   std::mt19937_64 random(12345);
-  std::uniform_int_distribution<std::int64_t> factor(-(std::int64_t(1) << 62), std::int64_t(1) << 62);
+  std::uniform_int_distribution<std::int64_t> factor(-(std::int64_t(1) << 62), std::int64_t(1)
+                                                                                   << 62);
   std::uniform_int_distribution<std::int64_t> divisor(std::int64_t(1) << 40, std::int64_t(1) << 62);
   for (int n = 0; n < 20000; ++n) {
     const std::int64_t a = factor(random) >> (n % 40), b = factor(random) >> 24, c = factor(random);
@@ -60,7 +62,8 @@ TEST(WideArithmetic, AgreesWithTheCompilersWideType) {
     FloorDivision got = FloorDivide(a, b, c, d);
     ASSERT_EQ(got.Quotient, std::int64_t(q)) << a << " " << b << " " << c << " " << d;
     ASSERT_EQ(got.Remainder, std::int64_t(num - q * d));
-    const std::uint64_t u[4] = {std::uint64_t(a), std::uint64_t(b), std::uint64_t(c), std::uint64_t(d)};
+    const std::uint64_t u[4] = {std::uint64_t(a), std::uint64_t(b), std::uint64_t(c),
+                                std::uint64_t(d)};
     ASSERT_EQ(ProductExceeds(u[0], u[1], u[2], u[3]),
               (unsigned __int128)u[0] * u[1] > (unsigned __int128)u[2] * u[3]);
   }
