@@ -102,31 +102,40 @@ bool TouchDeviceKnown(SDL_TouchID id) {
 
 }  // namespace
 
+namespace {
+
+// Finger positions come normalised to the window, which covers the screen.
+TouchContact ContactOf(const SDL_TouchFingerEvent& f, Uint32 type, int width, int height) {
+  TouchContact c;
+  c.Device = std::int64_t(f.touchId);
+  c.Finger = std::int64_t(f.fingerId);
+  c.State = type == SDL_FINGERDOWN ? ContactState::Down
+            : type == SDL_FINGERUP ? ContactState::Up
+                                   : ContactState::Move;
+  c.X = ToHundredths(f.x, width);
+  c.Y = ToHundredths(f.y, height);
+  return c;
+}
+
+// Tells the filter of a handled frame when it goes out of scope, even when the handler threw.
+struct FrameReport {
+  TouchMouseFilter& twins;
+  bool fromMouse;
+  bool consumed = false;
+  ~FrameReport() { twins.FrameHandled(fromMouse, consumed); }
+};
+
+}  // namespace
+
 void Application::Impl::HandleFinger(const SDL_Event& ev) {
-  TouchContact change;
-  change.Device = std::int64_t(ev.tfinger.touchId);
-  change.Finger = std::int64_t(ev.tfinger.fingerId);
-  change.State = ev.type == SDL_FINGERDOWN ? ContactState::Down
-                 : ev.type == SDL_FINGERUP ? ContactState::Up
-                                           : ContactState::Move;
-  // Finger positions come normalised to the window, which covers the screen.
-  change.X = ToHundredths(ev.tfinger.x, width);
-  change.Y = ToHundredths(ev.tfinger.y, height);
   if (owner.OnInput) owner.OnInput(EventTime(ev.tfinger.timestamp));
   // Contacts of a device that went away never lift; they leave without a frame.
   touches.Prune([](const TouchContact& c) { return TouchDeviceKnown(SDL_TouchID(c.Device)); });
   TouchFrame frame;
   frame.FromMouse = ev.tfinger.touchId == SDL_MOUSE_TOUCHID;
-  if (!touches.Change(change, frame)) return;
-  bool consumed = false;
-  // The filter must learn of the frame even when its handler throws.
-  struct Tell {
-    TouchMouseFilter& twins;
-    bool fromMouse;
-    bool& consumed;
-    ~Tell() { twins.FrameHandled(fromMouse, consumed); }
-  } tell{twins, frame.FromMouse, consumed};
-  if (owner.OnTouch) consumed = owner.OnTouch(frame);
+  if (!touches.Change(ContactOf(ev.tfinger, ev.type, width, height), frame)) return;
+  FrameReport report{twins, frame.FromMouse};
+  if (owner.OnTouch) report.consumed = owner.OnTouch(frame);
 }
 
 bool Application::Impl::PassPointer(const SDL_Event& ev) {
