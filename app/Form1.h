@@ -32,7 +32,9 @@ class Trace;
 
 class TForm1 : public Form, public MainWindow, public TouchHost, private TestScreenWindow {
  public:
-  TForm1(TimerQueue& timers, ProgramState& state, TForm2& bar, Desktop& desktop, ClickSound& click);
+  // The click and the test sounds outlive the form.
+  TForm1(TimerQueue& timers, ProgramState& state, TForm2& bar, Desktop& desktop, ClickSound& click,
+         TestSounds sounds);
 
   // Controls in creation order, which is their z-order: fond at the bottom, panels on top.
   Image fond{this};
@@ -84,6 +86,7 @@ class TForm1 : public Form, public MainWindow, public TouchHost, private TestScr
 
   TestNavigator& Navigator() { return navigator_; }
   TestScreen& Screen() { return screen_; }
+  TouchSoundTests& TouchSound() { return touchSound_; }
 
   // MainWindow, for the navigation.
   bool FondVisible() const override { return fond.Visible(); }
@@ -105,8 +108,7 @@ class TForm1 : public Form, public MainWindow, public TouchHost, private TestScr
   void SetBarTitle(const std::string& text) override;
   void TouchReadout(int x, int y) override { bar_.TouchReadout(x, y); }
   void PointerReadouts(int x, int y, TColor colour) override;
-  // The confirmation clip comes with the sound effects; until then a pass is silent.
-  void PlayOk() override {}
+  void PlayOk() override { touchSound_.PlayConfirmation(); }
   void PresentNow() override { desktop_.PresentNow(); }
 
  private:

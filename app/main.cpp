@@ -9,19 +9,12 @@
 #include "app/TouchFlags.h"
 #include "app/Trace.h"
 #include "toolkit/Application.h"
+#include "toolkit/AudioDevice.h"
 #include "toolkit/Clock.h"
 #include "toolkit/FontEngine.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/TouchDevices.h"
-
-namespace {
-
-// The clips come with the sound effects; until then a click is silent.
-struct SilentClick : pb::ClickSound {
-  void PlayClick() override {}
-};
-
-}  // namespace
+#include "touchsound/SoundClips.h"
 
 int main() {
   using namespace pb;
@@ -40,8 +33,10 @@ int main() {
   state.Device = TouchFlags(QueryTouchDevices(), std::getenv("PIXBROOK_TOUCH"));
   SystemDesktop desktop(app, trace.get());
   TForm2 bar(app.Timers(), state);
-  SilentClick click;
-  TForm1 form1(app.Timers(), state, bar, desktop, click);
+  // The sound output opens on the first sound and closes before the window system ends.
+  AudioDevice audio;
+  SoundClips sounds(audio);
+  TForm1 form1(app.Timers(), state, bar, desktop, sounds, sounds.ForTests());
   form1.SetTrace(trace.get());
   try {
     if (!form1.FormCreate(app.Facts(), app.ScreenWidth(), app.ScreenHeight())) return 0;

@@ -1,4 +1,4 @@
-// Which family-25 test a variant sets up. Until the speaker test is built it shows black.
+// Which family-25 test a variant sets up: a touch test or the speaker test.
 #include "touchsound/TouchSoundTests.h"
 
 namespace pb {
@@ -6,6 +6,14 @@ namespace pb {
 namespace {
 constexpr int kSpeakerTestVariant = 6;
 }  // namespace
+
+TouchSoundTests::TouchSoundTests(ProgramState& state, Image& work, TouchHost& host,
+                                 TimerQueue& timers, TestSounds sounds)
+    : s_(state),
+      work_(work),
+      sounds_(sounds),
+      speaker_(timers, sounds.sleft, sounds.sright, sounds.scenter),
+      touch_(state, work, host, timers) {}
 
 void TouchSoundTests::SetUp(Canvas& fond, int variant) {
   if (variant == kSpeakerTestVariant)
@@ -15,7 +23,5 @@ void TouchSoundTests::SetUp(Canvas& fond, int variant) {
 }
 
 void TouchSoundTests::SetUpTouchTest(Canvas& fond, int variant) { touch_.SetUp(fond, variant); }
-
-void TouchSoundTests::SetUpSpeakerTest(Canvas& fond) { fond.Target().Fill(clBlack); }
 
 }  // namespace pb

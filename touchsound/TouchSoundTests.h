@@ -4,19 +4,28 @@
 #include "presentation/ProgramState.h"
 #include "presentation/TouchSoundScreen.h"
 #include "toolkit/Image.h"
+#include "toolkit/TimerQueue.h"
+#include "touchsound/SpeakerSequence.h"
+#include "touchsound/TestSounds.h"
 #include "touchsound/TouchTests.h"
 
 namespace pb {
 
 class TouchSoundTests : public TouchSoundScreen {
  public:
-  TouchSoundTests(ProgramState& state, Image& work, TouchHost& host, TimerQueue& timers)
-      : s_(state), work_(work), touch_(state, work, host, timers) {}
+  // The players and the timers outlive the tests; the host carries the touch tests' results
+  // to the information bar.
+  TouchSoundTests(ProgramState& state, Image& work, TouchHost& host, TimerQueue& timers,
+                  TestSounds sounds);
 
   void SetUp(Canvas& fond, int variant) override;
   // Touch input in every screen; true when the touch surface consumed the frame.
   bool WMTouch(const TouchFrame& frame) { return touch_.WMTouch(frame); }
   TouchTests& Touch() { return touch_; }
+
+  // The confirmation of a passed touch test, heard while sound effects are on.
+  void PlayConfirmation();
+  SpeakerSequence& Speaker() { return speaker_; }
 
  private:
   void SetUpTouchTest(Canvas& fond, int variant);
@@ -24,6 +33,8 @@ class TouchSoundTests : public TouchSoundScreen {
 
   ProgramState& s_;
   Image& work_;
+  TestSounds sounds_;
+  SpeakerSequence speaker_;
   TouchTests touch_;
 };
 

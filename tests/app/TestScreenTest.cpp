@@ -6,6 +6,7 @@
 
 #include "HeadlessProgram.h"
 #include "patterns/Patterns.h"
+#include "touchsound/TouchSoundRender.h"
 
 namespace pb {
 namespace {
@@ -29,12 +30,13 @@ TEST(TestScreen, ScreenBeneathTheBarIsTheHeadlessRenderPixelForPixel) {
   }
 }
 
-TEST(TestScreen, TestsThisBuildCannotDrawShowBlackWithTheirTitle) {
+// Every test is drawn now; the five-point touch test stands for family 25's screens.
+TEST(TestScreen, TouchTestsShowTheirSurfaceWithTheirTitle) {
   HeadlessProgram p(StartUp{1366, 768});
   ASSERT_TRUE(p.Start());
-  Show(p, 25, 6);
-  EXPECT_TRUE(p.ScreenWithoutBar() == Bitmap(1366, 768, clBlack));
-  EXPECT_EQ(p.bar.Label1.Caption(), "Speaker test");
+  Show(p, 25, 1);
+  EXPECT_TRUE(p.ScreenWithoutBar() == RenderTouchSoundTest(1, 1366, 768));
+  EXPECT_EQ(p.bar.Label1.Caption(), p.state.Titles(TestId(25, 1)));
   EXPECT_TRUE(p.bar.Visible());
 }
 

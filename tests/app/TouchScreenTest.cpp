@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "HeadlessProgram.h"
-#include "touchsound/TouchRender.h"
+#include "touchsound/TouchSoundRender.h"
 
 namespace pb {
 namespace {
@@ -27,7 +27,7 @@ TEST(TouchScreen, FirstScreensAreTheHeadlessRenders) {
   ASSERT_TRUE(p.Start());
   for (int v = 0; v < kTouchVariants; ++v) {
     Show(p, v);
-    EXPECT_TRUE(p.ScreenWithoutBar() == RenderTouchTest(v, 1366, 768)) << v;
+    EXPECT_TRUE(p.ScreenWithoutBar() == RenderTouchSoundTest(v, 1366, 768)) << v;
     EXPECT_TRUE(p.form1.work.Visible());
   }
   p.form1.ShowGallery();
@@ -67,17 +67,23 @@ TEST(TouchScreen, ATapPassesTheTouchTestAndATouchAnywhereShowsItsPosition) {
   EXPECT_EQ(p.bar.Label2.Caption(), "X Y = 10,384");
 }
 
+// The loudspeakers of the speaker test share the surface and always lead back.
 TEST(TouchScreen, AClickOnTheSurfaceLeavesOnlyWithoutATouchScreen) {
-  for (bool tablet : {false, true}) {
+  struct Case {
+    bool tablet;
+    int variant;
+    bool leaves;
+  } cases[] = {{false, 4, true}, {true, 4, false}, {true, 6, true}};
+  for (const Case& c : cases) {
     HeadlessProgram p(StartUp{1366, 768});
-    p.state.Device = {tablet, tablet};
+    p.state.Device = {c.tablet, c.tablet};
     ASSERT_TRUE(p.Start());
     p.state.CurrentPage = 5;
-    Show(p, 4);
+    Show(p, c.variant);
     p.Click(p.form1.work);
-    EXPECT_EQ(p.form1.fond.Visible(), tablet) << tablet;
-    EXPECT_EQ(p.state.CurrentTest.Variant(), tablet ? 4 : 0) << tablet;
-    EXPECT_EQ(p.form1.Panel9.Visible(), !tablet) << tablet;
+    EXPECT_EQ(p.form1.fond.Visible(), !c.leaves) << c.variant;
+    EXPECT_EQ(p.state.CurrentTest.Variant(), c.leaves ? 0 : c.variant) << c.variant;
+    EXPECT_EQ(p.form1.Panel9.Visible(), c.leaves) << c.variant;
   }
 }
 

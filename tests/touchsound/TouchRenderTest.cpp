@@ -8,7 +8,7 @@
 
 #include "toolkit/PngFile.h"
 #include "touchsound/TestPictures.h"
-#include "touchsound/TouchRender.h"
+#include "touchsound/TouchSoundRender.h"
 
 namespace pb {
 namespace {
@@ -30,7 +30,7 @@ TEST(TouchRender, HatchedSurfacesOverTheStartingSquare) {
     TColor hatch;
   } cases[] = {{0, 1024, 768, 0x00A04000}, {1, 1024, 768, 0x00002090}, {0, 901, 603, 0x00A04000}};
   for (const Case& c : cases) {
-    const Bitmap screen = RenderTouchTest(c.variant, c.W, c.H);
+    const Bitmap screen = RenderTouchSoundTest(c.variant, c.W, c.H);
     ASSERT_EQ(screen.Width(), c.W);
     for (int y = 0; y < c.H; ++y)
       for (int x = 0; x < c.W; ++x)
@@ -43,10 +43,10 @@ TEST(TouchRender, HatchedSurfacesOverTheStartingSquare) {
 TEST(TouchRender, PhotographSurfaces) {
   const Bitmap& flower = FlowerPicture();
   ASSERT_EQ(flower.Width(), 711);
-  const Bitmap pan = RenderTouchTest(2, 1024, 768);     // 355 x 300 window at (334, 234), unscaled
-  const Bitmap zoom = RenderTouchTest(3, 1024, 768);    // whole photo stretched onto 355 x 300
-  const Bitmap rotate = RenderTouchTest(4, 1024, 768);  // 711 x 601 at (156, 83)
-  const Bitmap tap = RenderTouchTest(5, 1024, 768);
+  const Bitmap pan = RenderTouchSoundTest(2, 1024, 768);     // 355 x 300 window at (334, 234), unscaled
+  const Bitmap zoom = RenderTouchSoundTest(3, 1024, 768);    // whole photo stretched onto 355 x 300
+  const Bitmap rotate = RenderTouchSoundTest(4, 1024, 768);  // 711 x 601 at (156, 83)
+  const Bitmap tap = RenderTouchSoundTest(5, 1024, 768);
   for (int y = 0; y < 300; ++y)
     for (int x = 0; x < 355; ++x) {
       ASSERT_EQ(pan.GetPixel(334 + x, 234 + y), flower.GetPixel(177 + x, 150 + y)) << x << "," << y;
@@ -70,14 +70,14 @@ TEST(TouchRender, PhotographSurfaces) {
 
 TEST(TouchRender, ScreensSmallerThanTheSurfaceAreCutOff) {
   for (int v = 0; v < 6; ++v) {
-    const Bitmap tiny = RenderTouchTest(v, 3, 2);
+    const Bitmap tiny = RenderTouchSoundTest(v, 3, 2);
     EXPECT_EQ(tiny.Width(), 3);
-    const Bitmap narrow = RenderTouchTest(v, 200, 900);
+    const Bitmap narrow = RenderTouchSoundTest(v, 200, 900);
     EXPECT_EQ(narrow.Height(), 900);
   }
   // The rotate surface at (-255, -250): its pixel (355, 300) lies at (177, 149) of the
   // photograph's 355 x 299 stretch, which samples the photograph at (355, 300).
-  const Bitmap rotate = RenderTouchTest(4, 200, 100);
+  const Bitmap rotate = RenderTouchSoundTest(4, 200, 100);
   EXPECT_EQ(rotate.GetPixel(100, 50), FlowerPicture().GetPixel(355, 300));
 }
 
@@ -94,7 +94,7 @@ TEST(TouchRender, TheCommandLineToolRendersTheSameScreens) {
     Bitmap picture;
     std::string error;
     ASSERT_TRUE(ReadPng(out.string(), picture, error)) << error;
-    EXPECT_TRUE(picture == RenderTouchTest(v, 800, 600)) << v;
+    EXPECT_TRUE(picture == RenderTouchSoundTest(v, 800, 600)) << v;
   }
   fs::remove_all(dir);
 }
