@@ -1,7 +1,7 @@
 # The touch test under a mouse that SDL turns into touches: its first screen equals
-# pixbrook-cli's render, a tap on the surface passes it and stays in the test; without a
-# touch screen a click on the surface returns to the gallery, unless the click became a touch
-# that the surface took (one action counts once).
+# pixbrook-cli's render, a tap on the surface passes it with its chime and stays in the test;
+# without a touch screen a click on the surface returns to the gallery, unless the click became
+# a touch that the surface took (one action counts once).
 here=$(dirname "$0")
 . "$here/lib.sh"
 . "$here/app-helpers.bash"
@@ -19,6 +19,12 @@ open_touch_test() {
   app_wait_screen "test 25,0"
 }
 
+# The sound output as a file, written on at the clips' pace, silence included.
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$E2E_WORK/audio.raw"
+audio_bytes() { stat -c %s "$SDL_DISKAUDIOFILE" 2>/dev/null || echo 0; }
+# Whether a sample after byte $1 is not silent.
+audio_heard_after() { tail -c +"$(($1 + 1))" "$SDL_DISKAUDIOFILE" | od -An -v -td2 | grep -q '[1-9]'; }
+
 # A touch screen with several contacts, the mouse acting as a finger.
 export PIXBROOK_TOUCH=multi SDL_MOUSE_TOUCH_EVENTS=1
 app_start
@@ -34,8 +40,11 @@ for v in 1 2 3 4 5; do
 done
 e2e_key Left Left Left Left Left
 app_wait_screen "test 25,0"
+sleep 0.5   # the page turns' clicks are over
+heard_from=$(audio_bytes)
 e2e_click 512 384
 e2e_wait_file_line "$E2E_TRACE" '^bar-title Test passed!$'
+e2e_wait_until 5 audio_heard_after "$heard_from" || e2e_fail "the pass did not chime"
 sleep 0.3
 app_has_screen "gallery 5" && e2e_fail "a tap on the surface left the touch test"
 # The tap left its disc on the surface: yellow at the tap, everything else as before.
