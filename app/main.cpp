@@ -1,23 +1,61 @@
 // Program entry: the window, the main window's start-up, the information bar, the main loop.
+#include <algorithm>
 #include <exception>
+#include <iostream>
 #include <string>
+#include <vector>
 
+#include "app/CommandLine.h"
 #include "app/Form1.h"
+#include "app/HomePage.h"
 #include "app/SystemDesktop.h"
 #include "app/Trace.h"
 #include "toolkit/Application.h"
 #include "toolkit/Clock.h"
 #include "toolkit/MessageBox.h"
+#include "toolkit/Monitors.h"
 
-int main() {
+namespace {
+
+// Options that print and end: help, version, the monitor list, a bad command line. Returns
+// the exit status, or -1 when the program is to run.
+int PrintingOptions(const pb::CommandLine& line) {
+  using Action = pb::CommandLine::Action;
+  switch (line.Do) {
+    case Action::Help:
+      std::cout << pb::CommandLineHelp() << "\nUser guide: " << pb::HomePageAddress() << "\n";
+      return 0;
+    case Action::Version: std::cout << "pixbrook " << PIXBROOK_VERSION << "\n"; return 0;
+    case Action::Error:
+      std::cerr << "pixbrook: " << line.Error << "\nTry 'pixbrook --help'.\n";
+      return 2;
+    case Action::ListMonitors: {
+      std::vector<pb::MonitorFacts> monitors = pb::ListMonitors();
+      if (monitors.empty()) {
+        std::cerr << "pixbrook: no display found\n";
+        return 1;
+      }
+      for (const pb::MonitorFacts& m : monitors) std::cout << pb::MonitorLine(m) << "\n";
+      return 0;
+    }
+    case Action::Run: break;
+  }
+  return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
   using namespace pb;
+  CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (int status = PrintingOptions(line); status >= 0) return status;
   std::int64_t startMs = MonotonicMs();
   std::unique_ptr<Trace> trace = Trace::FromEnvironment();
   if (trace) trace->Start(startMs);
 
   Application app;
   std::string error;
-  if (!app.Start(error) || !app.OpenWindow("Pixbrook", error)) {
+  if (!app.Start(error) || !app.OpenWindow("Pixbrook", error, std::max(line.Monitor, 0))) {
     ShowErrorBox("Pixbrook", "Pixbrook cannot open its window: " + error);
     return 1;
   }

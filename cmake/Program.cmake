@@ -12,12 +12,14 @@ if(TARGET pb_touchsound)
   target_link_libraries(pb_app PUBLIC pb_touchsound)
 endif()
 
-# The help button opens the home page, or the user guide of this source tree when none is set.
-set(PIXBROOK_HELP_ADDRESS "${PIXBROOK_HOME_PAGE}")
-set(PIXBROOK_GUIDE_PATH "${CMAKE_SOURCE_DIR}/docs/guide.html")
+# The help button opens the home page when one is set; otherwise the user guide, found at run
+# time from the program's own folder (installed), else in this source tree (run from a build).
+file(RELATIVE_PATH PIXBROOK_INSTALLED_GUIDE "${CMAKE_INSTALL_FULL_BINDIR}"
+     "${CMAKE_INSTALL_FULL_DOCDIR}/guide.html")
 target_compile_definitions(pb_app PRIVATE
-  PIXBROOK_HOME_PAGE_SETTING="${PIXBROOK_HELP_ADDRESS}"
-  PIXBROOK_GUIDE_PATH="${PIXBROOK_GUIDE_PATH}")
+  PIXBROOK_HOME_PAGE_SETTING="${PIXBROOK_HOME_PAGE}"
+  PIXBROOK_INSTALLED_GUIDE="${PIXBROOK_INSTALLED_GUIDE}"
+  PIXBROOK_SOURCE_GUIDE="${CMAKE_SOURCE_DIR}/docs/guide.html")
 
 add_executable(pixbrook app/main.cpp)
 target_link_libraries(pixbrook PRIVATE pb_app)

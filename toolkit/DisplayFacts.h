@@ -1,4 +1,4 @@
-// Facts about the primary display that the program checks and reports.
+// Facts about a display that the program checks and reports.
 #pragma once
 #include <string>
 
@@ -16,7 +16,8 @@ struct DisplayFacts {
   int PixelAspectY = 1;
 };
 
-// Queries the primary display. Needs no window; initialises the video subsystem if it is not up.
-DisplayFacts QueryDisplayFacts();
+// Queries a display (0, the primary, by default). Needs no window; initialises the video
+// subsystem if it is not up.
+DisplayFacts QueryDisplayFacts(int display = 0);
 
 }  // namespace pb

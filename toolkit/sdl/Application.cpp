@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -28,8 +30,22 @@ Application::~Application() {
   if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
+namespace {
+
+// SDL tries X11 first; in a Wayland session that is XWayland, whose scaled windows are blurred
+// and not full screen everywhere. The user's own SDL_VIDEODRIVER still wins.
+void PreferNativeWayland() {
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  const char* session = std::getenv("XDG_SESSION_TYPE");
+  bool waylandSession = (wayland && *wayland) || (session && std::strcmp(session, "wayland") == 0);
+  if (waylandSession) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "wayland,x11", SDL_HINT_DEFAULT);
+}
+
+}  // namespace
+
 bool Application::Start(std::string& error) {
   if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+    PreferNativeWayland();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       error = SDL_GetError();
       return false;
@@ -40,7 +56,16 @@ bool Application::Start(std::string& error) {
   return true;
 }
 
-DisplayFacts Application::Facts() const { return QueryDisplayFacts(); }
+DisplayFacts Application::Facts() const {
+  DisplayFacts facts = QueryDisplayFacts(impl_->display);
+  // Where SDL scales the window's drawable (a scaled Wayland output), that scale is the DPI's.
+  if (impl_->window && impl_->width > impl_->windowW && impl_->windowW > 0)
+    facts.LogicalDpi = 96 * impl_->width / impl_->windowW;
+  return facts;
+}
+
+int Application::DisplayCount() const { return SDL_GetNumVideoDisplays(); }
+int Application::DisplayIndex() const { return impl_->display; }
 
 namespace {
 
@@ -81,16 +106,41 @@ bool Application::Impl::OpenPresenter() {
   return m.presenter != nullptr;
 }
 
-bool Application::OpenWindow(const std::string& title, std::string& error) {
+void Application::Impl::ClosePresenter() {
+  presenter.reset();
+  if (renderer) SDL_DestroyRenderer(renderer);
+  renderer = nullptr;
+}
+
+void Application::Impl::Cover(int index) {
+  display = index;
+  SDL_Rect b{0, 0, 0, 0};
+  SDL_GetDisplayBounds(index, &b);
+  SDL_SetWindowFullscreen(window, 0);
+  SDL_SetWindowPosition(window, b.x, b.y);
+  SDL_SetWindowSize(window, b.w, b.h);
+  SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool Application::OpenWindow(const std::string& title, std::string& error, int display) {
   impl_->title = title;
+  if (display < 0 || display >= SDL_GetNumVideoDisplays()) {
+    error = "there is no monitor " + std::to_string(display);
+    return false;
+  }
+  impl_->display = display;
   // Pictures are placed 1:1; nearest sampling keeps any rounding from blending pixels.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  // Without a GPU the window's pixels are an X image of its own, not a GL texture.
-  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  // Without a GPU the window's pixels on X11 are an X image of its own, not a GL texture.
+  // Wayland has no such path: there SDL needs a renderer behind the window's pixels.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && std::strcmp(driver, "x11") == 0)
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  // Placed on the chosen display, full screen there and nowhere else.
   SDL_Rect b{0, 0, 0, 0};
-  SDL_GetDisplayBounds(0, &b);
+  SDL_GetDisplayBounds(display, &b);
   Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN_DESKTOP |
                  SDL_WINDOW_ALLOW_HIGHDPI;
   impl_->window = SDL_CreateWindow(title.c_str(), b.x, b.y, b.w, b.h, flags);
@@ -106,6 +156,24 @@ bool Application::OpenWindow(const std::string& title, std::string& error) {
   SetMessageBoxParent(impl_->window);
   // Keys are what the program reads; no input method needs to compose text.
   SDL_StopTextInput();
+  return true;
+}
+
+bool Application::MoveToDisplay(int display, std::string& error) {
+  if (display < 0 || display >= SDL_GetNumVideoDisplays()) {
+    error = "there is no monitor " + std::to_string(display);
+    return false;
+  }
+  impl_->ClosePresenter();
+  impl_->Cover(display);
+  // Let the window system place and size the window before the drawable is measured.
+  SDL_PumpEvents();
+  if (!impl_->OpenPresenter()) {
+    error = SDL_GetError();
+    return false;
+  }
+  SDL_GetWindowSize(impl_->window, &impl_->windowW, &impl_->windowH);
+  impl_->needsFrame = impl_->fullFrame = true;
   return true;
 }
 

@@ -7,7 +7,7 @@
 
 namespace pb {
 
-DisplayFacts QueryDisplayFacts() {
+DisplayFacts QueryDisplayFacts(int display) {
   DisplayFacts facts;
   bool started = false;
   if (!SDL_WasInit(SDL_INIT_VIDEO)) {
@@ -18,7 +18,7 @@ DisplayFacts QueryDisplayFacts() {
     started = true;
   }
   SDL_DisplayMode mode{};
-  if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+  if (SDL_GetDesktopDisplayMode(display, &mode) == 0) {
     facts.Available = true;
     facts.Width = mode.w;
     facts.Height = mode.h;
@@ -27,7 +27,7 @@ DisplayFacts QueryDisplayFacts() {
     if (SDL_BYTESPERPIXEL(mode.format) == 4) facts.BitsPerPixel = 32;
     facts.RefreshHz = mode.refresh_rate;
     // Logical, not physical: the desktop's scale decides how big the program's text is.
-    facts.LogicalDpi = DesktopLogicalDpi();
+    facts.LogicalDpi = DesktopLogicalDpi(display);
   } else {
     facts.Error = SDL_GetError();
   }
