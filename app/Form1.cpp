@@ -130,6 +130,7 @@ void TForm1::DrawHidden(int family) {
   picture.Resize(s_.ScreenWidth, s_.ScreenHeight, clWhite);
   Canvas canvas(picture);
   try {
+    canvas.Font.PixelsPerInch = s_.ScreenDpi;
     if (family) DrawTest(canvas, family, 0);
   } catch (const NotBuiltError&) {
   }

@@ -32,6 +32,7 @@ void TForm1::DrawCurrentTest() {
   Bitmap& picture = fond.EditPicture();
   picture.Resize(s_.ScreenWidth, s_.ScreenHeight, clWhite);
   Canvas canvas(picture);
+  canvas.Font.PixelsPerInch = s_.ScreenDpi;
   try {
     DrawTest(canvas, s_.CurrentFamily, s_.CurrentVariant);
   } catch (const NotBuiltError&) {

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include "toolkit/Monitors.h"
 #include "toolkit/sdl/DesktopScale.h"
 
 namespace pb {
@@ -28,6 +29,11 @@ DisplayFacts QueryDisplayFacts(int display) {
     facts.RefreshHz = mode.refresh_rate;
     // Logical, not physical: the desktop's scale decides how big the program's text is.
     facts.LogicalDpi = DesktopLogicalDpi(display);
+    std::vector<MonitorFacts> monitors = ListMonitors();
+    if (std::size_t(display) < monitors.size() && monitors[display].NameIsConnector) {
+      facts.OutputName = monitors[display].Name;
+      facts.Edid = monitors[display].Edid;
+    }
   } else {
     facts.Error = SDL_GetError();
   }
