@@ -9,7 +9,6 @@
 #include "monitorinfo/DecimalSeparator.h"
 #include "monitorinfo/MonitorInfo.h"
 #include "monitorinfo/VideoModeRows.h"
-#include "patterns/Gamma.h"
 
 namespace pb {
 
@@ -21,10 +20,8 @@ constexpr int kMinWidth = 900, kMinHeight = 600;
 
 bool TForm1::FormCreate(const DisplayFacts& facts, int screenWidth, int screenHeight) {
   s_.Titles = TestTitles(s_.Device);
-  s_.GammaLevels = ComputeGammaLevels();
   s_.CurrentPage = 0;
-  s_.CurrentFamily = 2;
-  s_.CurrentVariant = 0;
+  s_.CurrentTest = TestId();
   s_.ScreenWidth = screenWidth;
   s_.ScreenHeight = screenHeight;
   s_.ScreenDpi = facts.LogicalDpi;
@@ -95,11 +92,9 @@ void TForm1::NextMonitor() {
   s_.ScreenHeight = height;
   s_.ScreenDpi = facts.LogicalDpi;
   fond.ClearPicture();
-  fondTouched_ = false;
-  Panel3.Hide();
   LayOut();
-  HideGalleryPages();
-  Page(s_.CurrentPage).Show();
+  pages_.HideAll();
+  ShowGalleryPage();
   bar_.FormCreate(width);
   FillInformation(facts);
 }

@@ -43,6 +43,11 @@ int PrintingOptions(const pb::CommandLine& line) {
   return -1;
 }
 
+// The clips come with the sound effects; until then a click is silent.
+struct SilentClick : pb::ClickSound {
+  void PlayClick() override {}
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,7 +67,8 @@ int main(int argc, char** argv) {
   ProgramState state;
   SystemDesktop desktop(app, trace.get());
   TForm2 bar(app.Timers(), state);
-  TForm1 form1(app.Timers(), state, bar, desktop);
+  SilentClick click;
+  TForm1 form1(app.Timers(), state, bar, desktop, click);
   form1.SetTrace(trace.get());
   try {
     if (!form1.FormCreate(app.Facts(), app.ScreenWidth(), app.ScreenHeight())) return 0;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "patterns/Catalogue.h"
-#include "patterns/Gamma.h"
+#include "patterns/TestId.h"
 #include "toolkit/Bitmap.h"
 
 namespace pb {
@@ -15,8 +15,8 @@ inline bool On(std::uint8_t setting) { return setting != 0; }
 struct ProgramState {
   // The current test and gallery page: written by the gallery (thumbnail clicks, page turns),
   // the stepping operations, the keys and edge clicks, and the slide show.
-  int CurrentFamily = 2;
-  int CurrentVariant = 0;
+  // CurrentFamily and CurrentVariant: a valid pair by construction.
+  TestId CurrentTest;
   int CurrentPage = 0;
 
   // The size in pixels of the monitor under test: written by start-up, and again when the
@@ -30,8 +30,6 @@ struct ProgramState {
   // Catalogue titles and the touch-screen flags they depend on: written once by start-up.
   DeviceFlags Device;
   TestTitles Titles;
-  // Grey levels of the gamma test's patches: written once by start-up.
-  GammaLevelTable GammaLevels{};
 
   // The four settings, one byte each as in the settings file: written by the settings
   // (loading and the toggles of the settings panel).

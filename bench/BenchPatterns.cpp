@@ -12,7 +12,7 @@ namespace {
 void DrawOnce(pb::Bitmap& screen, int family, int variant) {
   screen.Fill(pb::clWhite);
   pb::Canvas fond(screen);
-  pb::DrawTest(fond, family, variant);
+  pb::DrawTest(fond, {family, variant});
 }
 
 bool Drawable(int family, int variant) {
@@ -36,7 +36,7 @@ void BM_Test(benchmark::State& state, int family, int variant) {
 // Registers every test this build can draw, named BM_Test/F<family>V<variant>/W/H.
 int RegisterAll() {
   for (int f = 1; f <= 24; ++f)
-    for (int v = 0; v < pb::kVariants; ++v) {
+    for (int v = 0; v < pb::TestId::kVariants; ++v) {
       if (f == 1 && v > 0) break;  // family 1 draws one picture for every variant
       if (!Drawable(f, v)) continue;
       std::string name = "BM_Test/F" + std::to_string(f) + "V" + std::to_string(v);
