@@ -12,6 +12,7 @@
 #include "toolkit/MessageBox.h"
 #include "toolkit/sdl/MessageBoxParent.h"
 #include "toolkit/sdl/ApplicationImpl.h"
+#include "toolkit/sdl/VideoStart.h"
 
 namespace pb {
 
@@ -30,26 +31,9 @@ Application::~Application() {
   if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
-namespace {
-
-// SDL tries X11 first; in a Wayland session that is XWayland, whose scaled windows are blurred
-// and not full screen everywhere. The user's own SDL_VIDEODRIVER still wins.
-void PreferNativeWayland() {
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  const char* session = std::getenv("XDG_SESSION_TYPE");
-  bool waylandSession = (wayland && *wayland) || (session && std::strcmp(session, "wayland") == 0);
-  if (waylandSession) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "wayland,x11", SDL_HINT_DEFAULT);
-}
-
-}  // namespace
-
 bool Application::Start(std::string& error) {
   if (!SDL_WasInit(SDL_INIT_VIDEO)) {
-    PreferNativeWayland();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      error = SDL_GetError();
-      return false;
-    }
+    if (!StartVideo(error)) return false;
     impl_->ownsVideo = true;
   }
   impl_->clockOffset = MonotonicMs() - std::int64_t(SDL_GetTicks64());

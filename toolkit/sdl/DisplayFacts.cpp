@@ -5,6 +5,7 @@
 
 #include "toolkit/Monitors.h"
 #include "toolkit/sdl/DesktopScale.h"
+#include "toolkit/sdl/VideoStart.h"
 
 namespace pb {
 
@@ -12,10 +13,7 @@ DisplayFacts QueryDisplayFacts(int display) {
   DisplayFacts facts;
   bool started = false;
   if (!SDL_WasInit(SDL_INIT_VIDEO)) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      facts.Error = SDL_GetError();
-      return facts;
-    }
+    if (!StartVideo(facts.Error)) return facts;
     started = true;
   }
   SDL_DisplayMode mode{};

@@ -5,6 +5,7 @@
 
 #include "toolkit/Monitors.h"
 #include "toolkit/sdl/PlatformOutputs.h"
+#include "toolkit/sdl/VideoStart.h"
 
 namespace pb {
 
@@ -34,7 +35,8 @@ std::vector<MonitorFacts> ListMonitors() {
   std::vector<MonitorFacts> monitors;
   bool started = false;
   if (!SDL_WasInit(SDL_INIT_VIDEO)) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return monitors;
+    std::string error;
+    if (!StartVideo(error)) return monitors;
     started = true;
   }
   bool wayland = false;
