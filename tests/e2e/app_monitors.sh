@@ -4,24 +4,14 @@
 # exact, the other output is untouched), and the M key moves it to the other.
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/app-helpers.bash"
-command -v weston >/dev/null || e2e_fail "weston is not installed (debian-packages.txt)"
+. "$(dirname "$0")/wayland-helpers.bash"
 
 OUT_W=1024 OUT_H=700 GAP=26
 e2e_start_xvfb $((2 * OUT_W + GAP)) $((OUT_H + 20))
 e2e_temp_home
-weston --backend=x11-backend.so --use-pixman --output-count=2 --width=$OUT_W --height=$OUT_H \
-  --socket=pixbrook-e2e --idle-time=0 >"$E2E_WORK/weston.log" 2>&1 &
-WESTON_PID=$!
-# The compositor goes first; the harness's clean-up then sees the script's own status.
-trap 'status=$?; kill $WESTON_PID 2>/dev/null; (exit $status); e2e_cleanup' EXIT
-e2e_wait_until 20 test -S "$XDG_RUNTIME_DIR/pixbrook-e2e" || e2e_fail "weston did not start: $(tail -3 "$E2E_WORK/weston.log")"
-# The X window that shows the compositor's second output (its title ends in "screen1").
-output1_window() { xwininfo -root -children | awk '/"Weston Compositor - screen1"/ {print $1; exit}'; }
-e2e_wait_until 20 test -n "$(output1_window)" || e2e_fail "no window for weston's second output"
+wayland_start 2 $OUT_W $OUT_H
 # Without a window manager both output windows lie at 0,0; put the second beside the first.
-xdotool windowmove "$(output1_window)" $((OUT_W + GAP)) 0
-export WAYLAND_DISPLAY=pixbrook-e2e
-unset SDL_VIDEODRIVER  # a Wayland session: the program itself prefers native Wayland
+xdotool windowmove "$(wayland_output_window 1)" $((OUT_W + GAP)) 0
 E2E_WIDTH=$OUT_W E2E_HEIGHT=$OUT_H  # pixbrook-cli renders at one output's size
 OUTPUT0="${OUT_W}x${OUT_H}+0+0" OUTPUT1="${OUT_W}x${OUT_H}+$((OUT_W + GAP))+0"
 
@@ -68,7 +58,7 @@ app_wait_screen "gallery 0"
 
 # Keys reach the compositor through its window. The compositor draws the pointer into the
 # output's pixels: it rests in the top rows, where the information bar lies.
-xdotool windowfocus "$(output1_window)"
+xdotool windowfocus "$(wayland_output_window 1)"
 e2e_move $((OUT_W + GAP + 512)) 30
 # Family 3 variant 3, the one-pixel cyan checkerboard: from (2,0) one variant on, one family
 # down, two variants on.

@@ -62,18 +62,32 @@ bool HasRenderNode() {
   return false;
 }
 
+// On a scaled Wayland output the window's own pixels are in points, half (or less) the
+// drawable's pixels; only a renderer draws at the drawable's size.
+bool DrawableIsScaled(SDL_Window* window) {
+  int w = 0, h = 0, pw = 0, ph = 0;
+  SDL_GetWindowSize(window, &w, &h);
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+  SDL_GetWindowSizeInPixels(window, &pw, &ph);
+#else
+  SDL_GL_GetDrawableSize(window, &pw, &ph);
+#endif
+  return pw > w || ph > h;
+}
+
 SDL_Renderer* MakeRenderer(SDL_Window* window, Uint32 kind) {
   SDL_Renderer* r = SDL_CreateRenderer(window, -1, kind | SDL_RENDERER_PRESENTVSYNC);
   return r ? r : SDL_CreateRenderer(window, -1, kind);
 }
 
-// A GPU renderer with vertical sync where there is a GPU (or one is asked for by name);
-// otherwise the window's own pixels; SDL's software renderer as the last resort.
+// A GPU renderer with vertical sync where there is a GPU (or one is asked for by name, or the
+// drawable is scaled); otherwise the window's own pixels; SDL's software renderer as the last
+// resort.
 }  // namespace
 
 bool Application::Impl::OpenPresenter() {
   Impl& m = *this;
-  if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) || HasRenderNode()) {
+  if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) || HasRenderNode() || DrawableIsScaled(m.window)) {
     m.renderer = MakeRenderer(m.window, SDL_RENDERER_ACCELERATED);
     if (m.renderer) m.presenter = MakeTexturePresenter(m.renderer);
   }

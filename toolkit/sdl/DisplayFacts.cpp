@@ -28,9 +28,10 @@ DisplayFacts QueryDisplayFacts(int display) {
     // Logical, not physical: the desktop's scale decides how big the program's text is.
     facts.LogicalDpi = DesktopLogicalDpi(display);
     std::vector<MonitorFacts> monitors = ListMonitors();
-    if (std::size_t(display) < monitors.size() && monitors[display].NameIsConnector) {
-      facts.OutputName = monitors[display].Name;
-      facts.Edid = monitors[display].Edid;
+    if (std::size_t(display) < monitors.size()) {
+      const MonitorFacts& m = monitors[display];
+      facts.Width = m.Width, facts.Height = m.Height;  // pixels, also on a scaled desktop
+      if (m.NameIsConnector) facts.OutputName = m.Name, facts.Edid = m.Edid;
     }
   } else {
     facts.Error = SDL_GetError();

@@ -57,6 +57,8 @@ std::vector<MonitorFacts> ListMonitors() {
     const PlatformOutput* o = OutputAt(outputs, b, !wayland);
     // Without positions to tell them apart, outputs and displays come in the same order.
     if (!o && outputs.size() == std::size_t(count)) o = &outputs[i];
+    // A scaled Wayland output's mode is in pixels, SDL's in points.
+    if (o && o->Width > 0 && o->Height > 0) m.Width = o->Width, m.Height = o->Height;
     if (o && !o->Name.empty()) {
       m.Name = o->Name;
       m.NameIsConnector = true;
