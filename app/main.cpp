@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "app/Form1.h"
 #include "app/HomePage.h"
+#include "app/ProgramIcon.h"
 #include "app/SystemDesktop.h"
 #include "app/Trace.h"
 #include "toolkit/Application.h"
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
     ShowErrorBox("Pixbrook", "Pixbrook cannot open its window: " + error);
     return 1;
   }
+  app.SetIcon(ProgramIcon(), kIconTransparent);
   ProgramState state;
   SystemDesktop desktop(app, trace.get());
   TForm2 bar(app.Timers(), state);

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "toolkit/Bitmap.h"
+#include "toolkit/Colour.h"
 #include "toolkit/DisplayFacts.h"
 #include "toolkit/EventRouter.h"
 #include "toolkit/Events.h"
@@ -45,6 +47,9 @@ class Application {
   // PresentNow shows the first frame. Its drawable pixels are the display's; ScreenWidth and
   // ScreenHeight report them.
   bool OpenWindow(const std::string& title, std::string& error, int display = 0);
+  // The window's icon for the desktop's task switcher; pixels of the transparent colour are
+  // left out.
+  void SetIcon(const Bitmap& picture, TColor transparent);
   // Moves the open window to cover another display and measures it again.
   bool MoveToDisplay(int display, std::string& error);
   int DisplayIndex() const;

@@ -157,6 +157,19 @@ bool Application::OpenWindow(const std::string& title, std::string& error, int d
   return true;
 }
 
+void Application::SetIcon(const Bitmap& picture, TColor transparent) {
+  if (!impl_->window || picture.Width() == 0) return;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<std::uint32_t*>(picture.Row(0)), picture.Width(), picture.Height(), 32,
+      picture.Width() * 4, SDL_PIXELFORMAT_XRGB8888);
+  if (!s) return;
+  Uint32 key = SDL_MapRGB(s->format, Uint8(RedOf(transparent)), Uint8(GreenOf(transparent)),
+                          Uint8(BlueOf(transparent)));
+  SDL_SetColorKey(s, SDL_TRUE, key);
+  SDL_SetWindowIcon(impl_->window, s);
+  SDL_FreeSurface(s);
+}
+
 bool Application::MoveToDisplay(int display, std::string& error) {
   if (display < 0 || display >= SDL_GetNumVideoDisplays()) {
     error = "there is no monitor " + std::to_string(display);
