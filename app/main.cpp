@@ -13,6 +13,7 @@
 #include "app/Trace.h"
 #include "toolkit/Application.h"
 #include "toolkit/Clock.h"
+#include "toolkit/FontEngine.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/Monitors.h"
 
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
   using namespace pb;
   CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (int status = PrintingOptions(line); status >= 0) return status;
+  FontEngine::SetSharedWarn([](const std::string& m) { std::cerr << "pixbrook: " << m << "\n"; });
   std::int64_t startMs = MonotonicMs();
   std::unique_ptr<Trace> trace = Trace::FromEnvironment();
   if (trace) trace->Start(startMs);
