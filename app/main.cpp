@@ -63,7 +63,12 @@ int main(int argc, char** argv) {
 
   Application app;
   std::string error;
-  if (!app.Start(error) || !app.OpenWindow("Pixbrook", error, std::max(line.Monitor, 0))) {
+  bool started = app.Start(error);
+  if (started && line.Monitor >= app.DisplayCount()) {
+    std::cerr << "pixbrook: there is no monitor " << line.Monitor << " (see --list-monitors)\n";
+    return 2;
+  }
+  if (!started || !app.OpenWindow("Pixbrook", error, std::max(line.Monitor, 0))) {
     ShowErrorBox("Pixbrook", "Pixbrook cannot open its window: " + error);
     return 1;
   }

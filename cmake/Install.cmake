@@ -11,6 +11,11 @@ foreach(size 16 24 32 48 64 128 256)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
           RENAME pixbrook.png)
 endforeach()
+# The build's home page, when it has one, is the project's address in software centres.
+set(PIXBROOK_METAINFO_URL "")
+if(PIXBROOK_HOME_PAGE)
+  set(PIXBROOK_METAINFO_URL "\n  <url type=\"homepage\">${PIXBROOK_HOME_PAGE}</url>")
+endif()
 configure_file(dist/pixbrook.metainfo.xml.in
                ${CMAKE_BINARY_DIR}/dist/${PIXBROOK_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/dist/${PIXBROOK_APP_ID}.metainfo.xml

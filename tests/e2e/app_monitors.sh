@@ -20,6 +20,11 @@ lines=$("$PIXBROOK" --list-monitors) || e2e_fail "--list-monitors failed"
 grep -Eq $'^0\t.*\t1024x700\t60 Hz\tprimary$' <<<"$lines" || e2e_fail "monitor 0: $lines"
 grep -Eq $'^1\t.*\t1024x700\t60 Hz$' <<<"$lines" || e2e_fail "monitor 1: $lines"
 
+"$PIXBROOK" --monitor 2 >"$E2E_WORK/out" 2>"$E2E_WORK/err" && e2e_fail "--monitor 2 ran"
+[ $? = 2 ] || e2e_fail "--monitor 2: status not 2"
+grep -qx "pixbrook: there is no monitor 2 (see --list-monitors)" "$E2E_WORK/err" ||
+  e2e_fail "--monitor 2: $(cat "$E2E_WORK/err")"
+
 # One output's pixels below the information bar, cut from the X screen.
 output_shot() {
   e2e_screenshot "$E2E_WORK/root.png"
