@@ -12,10 +12,12 @@
 #include "app/SystemDesktop.h"
 #include "app/Trace.h"
 #include "toolkit/Application.h"
+#include "toolkit/AudioDevice.h"
 #include "toolkit/Clock.h"
 #include "toolkit/FontEngine.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/Monitors.h"
+#include "touchsound/SoundClips.h"
 
 namespace {
 
@@ -45,11 +47,6 @@ int PrintingOptions(const pb::CommandLine& line) {
   return -1;
 }
 
-// The clips come with the sound effects; until then a click is silent.
-struct SilentClick : pb::ClickSound {
-  void PlayClick() override {}
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -76,8 +73,10 @@ int main(int argc, char** argv) {
   ProgramState state;
   SystemDesktop desktop(app, trace.get());
   TForm2 bar(app.Timers(), state);
-  SilentClick click;
-  TForm1 form1(app.Timers(), state, bar, desktop, click);
+  // The sound output opens on the first sound and closes before the window system ends.
+  AudioDevice audio;
+  SoundClips sounds(audio);
+  TForm1 form1(app.Timers(), state, bar, desktop, sounds, sounds.ForTests());
   form1.SetTrace(trace.get());
   try {
     if (!form1.FormCreate(app.Facts(), app.ScreenWidth(), app.ScreenHeight())) return 0;
