@@ -100,6 +100,7 @@ class TForm1 : public Form, public MainWindow, public TouchHost, private TestScr
   void OpenSettings() override { LbSpeedButton6Click(); }
   void Help() override { LbSpeedButton5Click(); }
   void Exit() override { LbSpeedButton3Click(); }
+  void NextMonitor() override;
   void ResetBarCountdown() override { bar_.InfoBarCountdown = kCountdownTicks; }
   void ShowArrow(pb::Arrow arrow, Point topLeft) override;
   void HideArrow(pb::Arrow arrow) override { ArrowImage(arrow).Hide(); }
@@ -120,6 +121,8 @@ class TForm1 : public Form, public MainWindow, public TouchHost, private TestScr
   void ScreenMade(const std::string& what) override { TraceScreen(what); }
 
   bool CheckEnvironment(const DisplayFacts& facts);
+  // The depth and size checks' message for a monitor, empty when it passes.
+  std::string ScreenProblem(const DisplayFacts& facts, int width, int height) const;
   void LayOut();
   void FillInformation(const DisplayFacts& facts);
   void WireHandlers();

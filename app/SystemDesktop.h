@@ -18,6 +18,9 @@ class SystemDesktop : public Desktop {
   void SetProcessPriority(std::uint8_t code) override;
   void PresentNow() override;
   void Terminate() override;
+  int MonitorCount() const override;
+  int CurrentMonitor() const override;
+  bool MoveToMonitor(int index, DisplayFacts& facts, int& width, int& height) override;
 
  private:
   void Note(const std::string& what, const std::string& text);

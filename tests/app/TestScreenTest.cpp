@@ -30,6 +30,19 @@ TEST(TestScreen, ScreenBeneathTheBarIsTheHeadlessRenderPixelForPixel) {
   }
 }
 
+// On a scaled monitor (192 DPI, the user answered Yes) the test text is twice as tall; the
+// patterns themselves keep their pixel sizes.
+TEST(TestScreen, TestTextFollowsTheMonitorsLogicalDpi) {
+  HeadlessProgram p(StartUp{1366, 768, 32, 192});
+  ASSERT_TRUE(p.Start());
+  for (auto [family, variant] : {std::pair{10, 0}, {11, 2}, {3, 3}}) {
+    Show(p, family, variant);
+    EXPECT_TRUE(p.ScreenWithoutBar() == RenderTest({family, variant}, 1366, 768, 192)) << family;
+  }
+  Show(p, 10, 0);
+  EXPECT_FALSE(p.ScreenWithoutBar() == RenderTest({10, 0}, 1366, 768, 96));
+}
+
 // Every test is drawn now; the five-point touch test stands for family 25's screens.
 TEST(TestScreen, TouchTestsShowTheirSurfaceWithTheirTitle) {
   HeadlessProgram p(StartUp{1366, 768});

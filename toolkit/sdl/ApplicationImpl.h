@@ -22,6 +22,9 @@ struct Application::Impl {
 
   // Chooses how frames reach the window and learns the drawable's size.
   bool OpenPresenter();
+  void ClosePresenter();
+  // Places the window over display `index`, full screen there.
+  void Cover(int index);
   // Runs fn, handing an escaping exception to the owner's OnException.
   void Guard(const std::function<void()>& fn);
   // Waits for the next event until the next timer is due; false when none came.
@@ -48,6 +51,7 @@ struct Application::Impl {
   std::string title;                 // the window's, for error boxes too
   int width = 0, height = 0;         // drawable pixels
   int windowW = 1, windowH = 1;      // window coordinates (points on a scaled desktop)
+  int display = 0;                   // the display the window covers
   bool shown = false;
   bool terminated = false;
   bool needsFrame = true;
