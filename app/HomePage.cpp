@@ -1,7 +1,10 @@
-// Home-page address from the build settings.
+// Home-page address from the build settings, else the user guide found at run time.
 #include "app/HomePage.h"
 
 #include <cctype>
+#include <system_error>
+
+#include "toolkit/ExecutablePath.h"
 
 namespace pb {
 
@@ -24,14 +27,28 @@ std::string HomePageAddress(const std::string& setting, const std::string& guide
   return setting.empty() ? FileUrl(guidePath) : setting;
 }
 
+std::filesystem::path FindGuide(const std::filesystem::path& exeFolder,
+                                const std::filesystem::path& installedGuide,
+                                const std::filesystem::path& sourceGuide) {
+  std::error_code error;
+  std::filesystem::path installed = (exeFolder / installedGuide).lexically_normal();
+  if (std::filesystem::is_regular_file(installed, error)) return installed;
+  if (!sourceGuide.empty() && std::filesystem::is_regular_file(sourceGuide, error))
+    return sourceGuide;
+  return installed;
+}
+
 std::string HomePageAddress() {
-  return HomePageAddress(PIXBROOK_HOME_PAGE_SETTING, PIXBROOK_GUIDE_PATH);
+  std::string setting = PIXBROOK_HOME_PAGE_SETTING;
+  if (!setting.empty()) return setting;
+  return FileUrl(FindGuide(ExecutableFolder(), PIXBROOK_INSTALLED_GUIDE, PIXBROOK_SOURCE_GUIDE));
 }
 
 std::string HelpFailureMessage(const std::string& why) {
+  std::string guide =
+      FindGuide(ExecutableFolder(), PIXBROOK_INSTALLED_GUIDE, PIXBROOK_SOURCE_GUIDE).string();
   return "Pixbrook could not open " + HomePageAddress() + ": no web browser could be started (" +
-         why + "). The user guide is the file " + std::string(PIXBROOK_GUIDE_PATH) +
-         "; open it in any web browser.";
+         why + "). The user guide is the file " + guide + "; open it in any web browser.";
 }
 
 }  // namespace pb

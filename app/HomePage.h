@@ -1,5 +1,6 @@
 // The address the help button opens.
 #pragma once
+#include <filesystem>
 #include <string>
 
 namespace pb {
@@ -15,5 +16,12 @@ std::string HomePageAddress();
 // What the help action tells the user when no program could open the address: why, and
 // where the user guide is.
 std::string HelpFailureMessage(const std::string& why);
+
+// The user guide for a program in exeFolder: the installed copy at installedGuide (relative
+// to exeFolder), else sourceGuide when that exists (a program run from its build folder),
+// else the installed path anyway.
+std::filesystem::path FindGuide(const std::filesystem::path& exeFolder,
+                                const std::filesystem::path& installedGuide,
+                                const std::filesystem::path& sourceGuide);
 
 }  // namespace pb

@@ -1,21 +1,30 @@
 // Program entry: the window, the main window's start-up, the information bar, the main loop.
 // Exit status: 0 when the user ends the program (X, the exit button, the close button), 1 when
-// it cannot start (no display, no window) or start-up refuses to go on, 128 + the signal's
-// number when SIGINT or SIGTERM ended it (said on standard error, as the shell would count it).
+// it cannot start (no display, no window) or start-up refuses to go on, 2 for a bad command
+// line, 128 + the signal's number when SIGINT or SIGTERM ended it (said on standard error).
+#include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <new>
 #include <string>
+#include <vector>
 
+#include "app/CommandLine.h"
 #include "app/Form1.h"
+#include "app/HomePage.h"
+#include "app/ProgramIcon.h"
 #include "app/SystemDesktop.h"
+#include "app/TouchFlags.h"
 #include "app/Trace.h"
 #include "toolkit/Application.h"
 #include "toolkit/AudioDevice.h"
 #include "toolkit/Clock.h"
 #include "toolkit/FontEngine.h"
 #include "toolkit/MessageBox.h"
+#include "toolkit/Monitors.h"
+#include "toolkit/TouchDevices.h"
 #include "touchsound/SoundClips.h"
 
 namespace {
@@ -29,10 +38,38 @@ std::string ErrorText(const std::exception& e) {
   return e.what();
 }
 
+// Options that print and end: help, version, the monitor list, a bad command line. Returns
+// the exit status, or -1 when the program is to run.
+int PrintingOptions(const pb::CommandLine& line) {
+  using Action = pb::CommandLine::Action;
+  switch (line.Do) {
+    case Action::Help:
+      std::cout << pb::CommandLineHelp() << "\nUser guide: " << pb::HomePageAddress() << "\n";
+      return 0;
+    case Action::Version: std::cout << "pixbrook " << PIXBROOK_VERSION << "\n"; return 0;
+    case Action::Error:
+      std::cerr << "pixbrook: " << line.Error << "\nTry 'pixbrook --help'.\n";
+      return 2;
+    case Action::ListMonitors: {
+      std::vector<pb::MonitorFacts> monitors = pb::ListMonitors();
+      if (monitors.empty()) {
+        std::cerr << "pixbrook: no display found\n";
+        return 1;
+      }
+      for (const pb::MonitorFacts& m : monitors) std::cout << pb::MonitorLine(m) << "\n";
+      return 0;
+    }
+    case Action::Run: break;
+  }
+  return -1;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   using namespace pb;
+  CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (int status = PrintingOptions(line); status >= 0) return status;
   FontEngine::SetSharedWarn([](const std::string& m) { std::cerr << "pixbrook: " << m << "\n"; });
   std::int64_t startMs = MonotonicMs();
   std::unique_ptr<Trace> trace = Trace::FromEnvironment();
@@ -46,12 +83,19 @@ int main() {
       PrintMessage(kTitle, error);
       return kNotStarted;
     }
+    if (line.Monitor >= app.DisplayCount()) {
+      std::cerr << "pixbrook: there is no monitor " << line.Monitor << " (see --list-monitors)\n";
+      return 2;
+    }
     DisplayFacts facts = app.Facts();
-    if (!app.OpenWindow(kTitle, error)) {
+    if (!app.OpenWindow(kTitle, error, std::max(line.Monitor, 0))) {
       std::string depth = ColourDepthRefusal(facts);
       error = depth.empty() ? "Pixbrook cannot open its window: " + error : depth;
     } else {
+      app.SetIcon(ProgramIcon(), kIconTransparent);
+      facts = app.Facts();  // the monitor the window opened on
       ProgramState state;
+      state.Device = TouchFlags(QueryTouchDevices(), std::getenv("PIXBROOK_TOUCH"));
       SystemDesktop desktop(app, trace.get());
       app.OnException = [&desktop](const std::exception& e) { desktop.ErrorBox(ErrorText(e)); };
       TForm2 bar(app.Timers(), state);
@@ -69,6 +113,7 @@ int main() {
       bar.FormCreate(state.ScreenWidth);
       app.AddForm(form1);
       app.AddForm(bar);
+      app.OnTouch = [&](const TouchFrame& frame) { return form1.WMTouch(frame); };
       if (trace) {
         app.OnInput = [&](std::int64_t ms) { trace->Input(ms); };
         app.OnFrame = [&](const FrameTiming& t) { trace->Frame(t); };

@@ -33,9 +33,10 @@ void DrawTest(Canvas& fond, TestId test) {
   }
 }
 
-Bitmap RenderTest(TestId test, int width, int height) {
+Bitmap RenderTest(TestId test, int width, int height, int dpi) {
   Bitmap screen(width, height, clWhite);
   Canvas fond(screen);
+  fond.Font.PixelsPerInch = dpi;
   DrawTest(fond, test);
   DrawMovingSquares(fond, test, kStartLefts);
   return screen;

@@ -44,6 +44,7 @@ void TestScreen::DrawCurrentTest() {
   Bitmap& picture = c_.fond.EditPicture();
   picture.Resize(s_.ScreenWidth, s_.ScreenHeight, clWhite);
   Canvas canvas(picture);
+  canvas.Font.PixelsPerInch = s_.ScreenDpi;  // test text follows the monitor's logical DPI
   const TestId test = s_.CurrentTest;
   try {
     if (test.Family() == TestId::kTouchSoundFamily && touchSound_)
@@ -90,6 +91,7 @@ void TestScreen::DrawHidden(int family) {
   Bitmap& picture = c_.fond.EditPicture();
   picture.Resize(s_.ScreenWidth, s_.ScreenHeight, clWhite);
   Canvas canvas(picture);
+  canvas.Font.PixelsPerInch = s_.ScreenDpi;
   try {
     if (family) DrawTest(canvas, TestId(family, 0));
   } catch (const NotBuiltError&) {}

@@ -1,13 +1,19 @@
-// PNG encoding and reading through libpng's simplified API.
+// PNG writing and reading through libpng's simplified API.
 #include "toolkit/PngFile.h"
 
 #include <png.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace pb {
 
-bool EncodePng(const Bitmap& bitmap, std::vector<std::uint8_t>& png, std::string& error) {
+namespace {
+
+std::vector<unsigned char> RgbBytes(const Bitmap& bitmap) {
   std::vector<unsigned char> rgb(std::size_t(bitmap.Width()) * bitmap.Height() * 3);
   std::size_t k = 0;
   for (int y = 0; y < bitmap.Height(); ++y)
@@ -17,11 +23,23 @@ bool EncodePng(const Bitmap& bitmap, std::vector<std::uint8_t>& png, std::string
       rgb[k++] = (p >> 8) & 0xFF;
       rgb[k++] = p & 0xFF;
     }
+  return rgb;
+}
+
+png_image RgbImage(const Bitmap& bitmap) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   image.width = bitmap.Width();
   image.height = bitmap.Height();
   image.format = PNG_FORMAT_RGB;
+  return image;
+}
+
+}  // namespace
+
+bool EncodePng(const Bitmap& bitmap, std::vector<unsigned char>& png, std::string& error) {
+  std::vector<unsigned char> rgb = RgbBytes(bitmap);
+  png_image image = RgbImage(bitmap);
   png_alloc_size_t size = 0;
   bool ok = png_image_write_get_memory_size(image, size, 0, rgb.data(), 0, nullptr) != 0;
   if (ok) {
@@ -29,7 +47,7 @@ bool EncodePng(const Bitmap& bitmap, std::vector<std::uint8_t>& png, std::string
     ok = png_image_write_to_memory(&image, png.data(), &size, 0, rgb.data(), 0, nullptr) != 0;
     png.resize(size);
   }
-  if (!ok) error = image.message[0] ? image.message : "the picture cannot be encoded";
+  if (!ok) error = std::string("cannot encode the PNG: ") + image.message;
   png_image_free(&image);
   return ok;
 }

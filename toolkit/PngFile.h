@@ -1,6 +1,5 @@
-// Lossless picture files: 24-bit RGB PNG writing and reading.
+// Lossless picture files: 24-bit RGB PNG encoding, writing and reading.
 #pragma once
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -8,8 +7,9 @@
 
 namespace pb {
 
-// The bitmap as a 24-bit RGB PNG file's bytes. Returns false and sets error on failure.
-bool EncodePng(const Bitmap& bitmap, std::vector<std::uint8_t>& png, std::string& error);
+// The bitmap as the bytes of a 24-bit RGB PNG file, for writing to a stream. Returns false and
+// sets error on failure.
+bool EncodePng(const Bitmap& bitmap, std::vector<unsigned char>& png, std::string& error);
 
 // Writes the bitmap to path as 24-bit RGB the careful way (WriteFileSafely): a failed write
 // never leaves a partial file, and only a regular file or a new path is written.

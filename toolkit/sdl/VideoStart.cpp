@@ -1,10 +1,12 @@
-// SDL's video start-up without its silent fallback to an invisible screen.
+// SDL's video start-up: native Wayland preferred in a Wayland session, and no silent fallback
+// to an invisible screen.
 #include "toolkit/sdl/VideoStart.h"
 
 #include <SDL.h>
 #include <strings.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 
 namespace pb {
@@ -55,6 +57,10 @@ std::string Tried(const std::string& upTo, const std::string& sdlError) {
 }  // namespace
 
 bool StartVideo(std::string& error) {
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  const char* session = std::getenv("XDG_SESSION_TYPE");
+  bool waylandSession = (wayland && *wayland) || (session && std::strcmp(session, "wayland") == 0);
+  if (waylandSession) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "wayland,x11", SDL_HINT_DEFAULT);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::string sdlError = SDL_GetError();
     const char* asked = std::getenv("SDL_VIDEODRIVER");
