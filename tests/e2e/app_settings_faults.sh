@@ -11,10 +11,12 @@ e2e_temp_home
 DATA="$HOME/Documents/Tarnwell/Pixbrook"
 MOUNTED=""
 cleanup_mount() { if [ -n "$MOUNTED" ]; then umount "$MOUNTED" 2>/dev/null; MOUNTED=""; fi; }
-trap 'cleanup_mount; e2e_cleanup' EXIT
+# The harness's clean-up reads the script's status from $?: hand it on past the unmount.
+trap 'status=$?; cleanup_mount; (exit $status); e2e_cleanup' EXIT
 
 fresh_home() {
   cleanup_mount
+  chmod -R u+w "$HOME" 2>/dev/null
   rm -rf "$HOME"
   mkdir -p "$HOME"
 }
@@ -30,9 +32,15 @@ setup_short() { mkdir -p "$DATA"; printf '\000\001' >"$DATA/pix.dat"; }
 setup_directory() { mkdir -p "$DATA/pix.dat"; }
 setup_folder_is_file() { mkdir -p "$(dirname "$DATA")"; : >"$DATA"; }
 setup_read_only_home() {
-  home_on_tmpfs 1m || return 1
-  mkdir -p "$DATA"; printf '\000\000\001\000' >"$DATA/pix.dat"
-  mount -o remount,ro "$HOME"
+  if home_on_tmpfs 1m; then
+    mkdir -p "$DATA"; printf '\000\000\001\000' >"$DATA/pix.dat"
+    mount -o remount,ro "$HOME"
+  elif [ "$(id -u)" != 0 ]; then  # no mount: permissions do it for anyone but the superuser
+    mkdir -p "$DATA"; printf '\000\000\001\000' >"$DATA/pix.dat"
+    chmod a-w "$DATA"
+  else
+    return 1
+  fi
 }
 setup_full_disk() {
   home_on_tmpfs 64k || return 1
@@ -40,18 +48,18 @@ setup_full_disk() {
   dd if=/dev/zero of="$HOME/filler" bs=4k 2>/dev/null || true
 }
 
-# name | set-up | box text (regex, empty: no box) | pix.dat bytes afterwards (empty: not a file)
+# name ; set-up ; box text (regex, empty: no box) ; pix.dat bytes afterwards (empty: not a file)
 CASES=(
-  "missing|setup_missing||1 0 1 1"
-  "short|setup_short||1 0 1 1"
-  "a directory|setup_directory|could not be read .*pix\.dat: it is a directory|"
-  "data folder a file|setup_folder_is_file|could not be saved .*cannot make folder .*a file of that name is in the way|"
-  "read-only home|setup_read_only_home|could not be saved .*Read-only file system|0 0 1 0"
-  "full disk|setup_full_disk|could not be saved .*No space left on device|0 0 1 0"
+  "missing;setup_missing;;1 0 1 1"
+  "short;setup_short;;1 0 1 1"
+  "a directory;setup_directory;could not be read .*pix\.dat: it is a directory;"
+  "data folder a file;setup_folder_is_file;could not be saved .*cannot make folder .*a file of that name is in the way;"
+  "read-only home;setup_read_only_home;could not be saved .*(Read-only file system|Permission denied);0 0 1 0"
+  "full disk;setup_full_disk;could not be saved .*No space left on device;0 0 1 0"
 )
 
 for row in "${CASES[@]}"; do
-  IFS='|' read -r name setup box bytes <<<"$row"
+  IFS=';' read -r name setup box bytes <<<"$row"
   fresh_home
   if ! "$setup"; then e2e_log "skipped '$name': no tmpfs can be mounted here"; continue; fi
   app_start
