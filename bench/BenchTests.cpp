@@ -10,9 +10,10 @@ namespace pb::bench {
 
 namespace {
 
-// One drawing as the program does it: a fresh white canvas, then the family's drawing.
+// One drawing as the program does it: a fresh canvas (white unless the drawing paints every
+// pixel), then the family's drawing.
 void DrawOnce(Bitmap& screen, int family, int variant) {
-  screen.Fill(clWhite);
+  if (!PaintsWholeScreen(family)) screen.Fill(clWhite);
   Canvas fond(screen);
   DrawTest(fond, family, variant);
 }

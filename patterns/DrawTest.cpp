@@ -36,6 +36,8 @@ void DrawTest(Canvas& fond, int family, int variant) {
   }
 }
 
+bool PaintsWholeScreen(int family) { return family >= 1 && family <= 24; }
+
 Bitmap RenderTest(int family, int variant, int width, int height) {
   Bitmap screen(width, height, clWhite);
   Canvas fond(screen);

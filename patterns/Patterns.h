@@ -50,6 +50,10 @@ void DrawPersistenceAndBars(Canvas& fond, int variant);
 // Family 24.
 void DrawTestPhoto(Canvas& fond, int variant);
 
+// Whether the family's drawing paints every pixel of the screen, so that a canvas needs no
+// white beneath it first (families 1 to 24 do).
+bool PaintsWholeScreen(int family);
+
 // Runs the drawing of (family, variant) on a fresh canvas. Throws NotBuiltError for tests
 // this build cannot draw, std::out_of_range for a test that does not exist.
 void DrawTest(Canvas& fond, int family, int variant);
