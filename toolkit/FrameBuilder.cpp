@@ -93,10 +93,18 @@ void DrawFramePart(const Frame& frame, PixelView target, const Rect& local, Poin
     --first;
   }
   if (first == 0) {
-    FillPixels(target, local, clBlack);
-    if (frame.BaseShown)
-      FillPixels(target, Shift(frame.BaseArea.Intersect(screen), -origin.X, -origin.Y),
-                 frame.BaseColour);
+    // Black where the base form is not, its colour where it is: each pixel filled once.
+    const Rect base = frame.BaseShown ? frame.BaseArea.Intersect(screen) : Rect{};
+    if (base.Empty()) {
+      FillPixels(target, local, clBlack);
+    } else {
+      for (const Rect& r : {Rect{screen.Left, screen.Top, screen.Right, base.Top},
+                            Rect{screen.Left, base.Bottom, screen.Right, screen.Bottom},
+                            Rect{screen.Left, base.Top, base.Left, base.Bottom},
+                            Rect{base.Right, base.Top, screen.Right, base.Bottom}})
+        FillPixels(target, Shift(r, -origin.X, -origin.Y), clBlack);
+      FillPixels(target, Shift(base, -origin.X, -origin.Y), frame.BaseColour);
+    }
   } else {
     --first;
   }

@@ -41,5 +41,24 @@ TEST(BandedFrame, RedrawOnManyThreadsAsOnOne) {
   SetSharedBandThreads(0);
 }
 
+// Where no picture covers the screen: the base form's colour inside it, black around it.
+TEST(BandedFrame, BaseColourInsideBlackAround) {
+  Frame frame;
+  frame.BaseShown = true;
+  frame.BaseArea = {100, 50, 900, 600};
+  frame.BaseColour = 0x00203040;
+  const Bitmap small = Pattern(50, 40, 5);
+  frame.Layers = {{&small, {880, 580, 930, 620}, &small, std::nullopt, 1}};
+  Bitmap screen(1000, 700, 0x00FFFFFF);
+  DrawFrame(frame, screen, {0, 0, 1000, 700});
+  for (int y = 0; y < 700; ++y)
+    for (int x = 0; x < 1000; ++x) {
+      const TColor want = x >= 880 && x < 930 && y >= 580 && y < 620 ? small.GetPixel(x - 880, y - 580)
+                          : frame.BaseArea.Contains(x, y)           ? frame.BaseColour
+                                                                    : clBlack;
+      ASSERT_EQ(screen.GetPixel(x, y), want) << x << "," << y;
+    }
+}
+
 }  // namespace
 }  // namespace pb
