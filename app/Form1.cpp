@@ -1,15 +1,25 @@
 // Main window: creation of the controls' fixed state and wiring of their handlers.
 #include "app/Form1.h"
 
-#include "app/Pictures.h"
+#include "app/InterfacePictures.h"
 #include "app/Trace.h"
-#include "patterns/Patterns.h"
 
 namespace pb {
 
-TForm1::TForm1(TimerQueue& timers, ProgramState& state, TForm2& bar, Desktop& desktop)
-    : bucla(timers), Timer1(timers), Preparer(timers), s_(state), bar_(bar), desktop_(desktop),
-      navigator_(state, *this) {
+TForm1::TForm1(TimerQueue& timers, ProgramState& state, TForm2& bar, Desktop& desktop,
+               ClickSound& click)
+    : bucla(timers),
+      Timer1(timers),
+      Preparer(timers),
+      s_(state),
+      bar_(bar),
+      desktop_(desktop),
+      click_(click),
+      navigator_(state, *this),
+      screen_(state, bar, {fond, {&negru32, &n2, &n3, &alb32, &a2, &a3}, work, Timer1}, *this),
+      pages_({&Panel2, &Panel4, &Panel5, &Panel7, &Panel8, &Panel9}, state),
+      touchSound_(state, work),
+      Preparation(screen_, pages_, state) {
   Caption = "Pixbrook";
   SetColor(clBlack);
   fond.Hide();
@@ -22,21 +32,11 @@ TForm1::TForm1(TimerQueue& timers, ProgramState& state, TForm2& bar, Desktop& de
     arrow.SetTransparentColor(kKeyColour);
     arrow.Hide();
   }
-  for (int i = 0; i < int(kMovingSquares.size()); ++i) {
-    Square(i).SetPicture(SquarePicture(kMovingSquares[i]));
-    Square(i).SetSize(kSquareSide, kSquareSide);
-    Square(i).Hide();
-  }
   work.Hide();
+  screen_.SetTouchSoundScreen(&touchSound_);
   bucla.SetInterval(3000);
-  Timer1.SetInterval(kPersistenceTickMs);
   Preparer.SetInterval(5);
   WireHandlers();
-}
-
-GalleryPage& TForm1::Page(int page) {
-  GalleryPage* pages[6] = {&Panel2, &Panel4, &Panel5, &Panel7, &Panel8, &Panel9};
-  return *pages[page];
 }
 
 Image& TForm1::ArrowImage(pb::Arrow arrow) {
@@ -47,12 +47,6 @@ Image& TForm1::ArrowImage(pb::Arrow arrow) {
     case Arrow::Down: return adown;
   }
   return aleft;
-}
-
-// Indexed like kMovingSquares.
-Image& TForm1::Square(int index) {
-  Image* squares[6] = {&negru32, &n2, &n3, &alb32, &a2, &a3};
-  return *squares[index];
 }
 
 void TForm1::WireHandlers() {
@@ -66,11 +60,10 @@ void TForm1::WireHandlers() {
       navigator_.ArrowMouseUp(a, e.Button == MouseButton::Left);
     };
   bucla.OnTimer = [this] { navigator_.buclaTimer(); };
-  Timer1.OnTimer = [this] { Timer1Timer(); };
   Preparer.OnTimer = [this] { PreparerTimer(); };
   for (int p = 0; p < 6; ++p) {
-    Page(p).OnThumbnailClick = [this](int f, int v) { ThumbnailClick(f, v); };
-    Page(p).OnThumbnailMove = [this](int f, int v) { ThumbnailMouseMove(f, v); };
+    Page(p).OnThumbnailClick = [this](TestId test) { ThumbnailClick(test); };
+    Page(p).OnThumbnailMove = [this](TestId test) { ThumbnailMouseMove(test); };
   }
   for (int i = 0; i < 4; ++i)
     Panel1.Toggles[i].OnMouseUp = [this, i](const MouseEvent& e) { ToggleMouseUp(i, e); };
@@ -98,42 +91,13 @@ bool TForm1::AnyPanelVisible() const {
 }
 
 void TForm1::PreparerTimer() {
-  if (PrepareNext()) return;
-  preparedAll_ = true;
+  if (Preparation.PrepareNext()) return;
   Preparer.SetEnabled(false);
   if (trace_) trace_->Note("prepared");
 }
 
-// One piece of the preparation; false when everything is done.
-bool TForm1::PrepareNext() {
-  static constexpr int kTextFamilies[] = {10, 11};
-  if (!fondTouched_) {
-    fondTouched_ = true;
-    DrawHidden(0);
-    return true;
-  }
-  for (int p = 0; p < 6; ++p)
-    if (Page(p).MakeNextThumbnail(s_.Titles)) return true;
-  if (textsDrawn_ == 2) return false;
-  DrawHidden(kTextFamilies[textsDrawn_++]);
-  return true;
-}
-
 void TForm1::RunPreparation(bool run) {
-  Preparer.SetEnabled(run && PrepareInGallery && !preparedAll_);
-}
-
-// Draws a test on fond's picture while fond is hidden, then empties it again; its memory and
-// the glyphs used stay for the tests to come. Family 0 only touches the memory.
-void TForm1::DrawHidden(int family) {
-  Bitmap& picture = fond.EditPicture();
-  picture.Resize(s_.ScreenWidth, s_.ScreenHeight, clWhite);
-  Canvas canvas(picture);
-  try {
-    if (family) DrawTest(canvas, family, 0);
-  } catch (const NotBuiltError&) {
-  }
-  fond.ClearPicture();
+  Preparer.SetEnabled(run && Preparation.InGallery && !Preparation.Done());
 }
 
 void TForm1::ShowArrow(pb::Arrow arrow, Point topLeft) {

@@ -8,14 +8,18 @@
 
 #include "app/Desktop.h"
 #include "app/GalleryPage.h"
+#include "app/GalleryPages.h"
+#include "app/GalleryPreparation.h"
 #include "app/InformationPanel.h"
 #include "app/SettingsPanel.h"
 #include "app/ToolBar.h"
-#include "patterns/Persistence.h"
 #include "presentation/Form2.h"
 #include "presentation/MainWindow.h"
 #include "presentation/ProgramState.h"
 #include "presentation/TestNavigator.h"
+#include "presentation/TestScreen.h"
+#include "touchsound/ClickSound.h"
+#include "touchsound/TouchSoundTests.h"
 #include "toolkit/DisplayFacts.h"
 #include "toolkit/Form.h"
 #include "toolkit/Image.h"
@@ -25,9 +29,9 @@ namespace pb {
 
 class Trace;
 
-class TForm1 : public Form, public MainWindow {
+class TForm1 : public Form, public MainWindow, private TestScreenWindow {
  public:
-  TForm1(TimerQueue& timers, ProgramState& state, TForm2& bar, Desktop& desktop);
+  TForm1(TimerQueue& timers, ProgramState& state, TForm2& bar, Desktop& desktop, ClickSound& click);
 
   // Controls in creation order, which is their z-order: fond at the bottom, panels on top.
   Image fond{this};
@@ -41,12 +45,7 @@ class TForm1 : public Form, public MainWindow {
   SettingsPanel Panel1{this};
   Timer bucla;   // slide show, 3000 ms
   Timer Timer1;  // persistence animation, 40 ms
-  // After start-up, one piece per tick while the gallery shows: fond's memory (fresh memory is
-  // slow to touch the first time), the thumbnails of the pages not yet seen, and the glyphs of
-  // the font tests; so first showings find what they need ready.
-  Timer Preparer;
-  // Whether the gallery runs the preparation (tests that turn pages themselves switch it off).
-  bool PrepareInGallery = true;
+  Timer Preparer;  // gallery preparation, 5 ms
 
   // Start-up: checks the display and the documents folder (a failed check shows its message,
   // ends the program and returns false), loads the settings, fills the panels.
@@ -57,20 +56,18 @@ class TForm1 : public Form, public MainWindow {
   // Optional timing log.
   void SetTrace(Trace* trace) { trace_ = trace; }
 
-  // Test display controller.
-  void ShowTest() override;
-  void ShowGallery() override;
-  GalleryPage& Page(int page);
+  // The test screen shows tests and the gallery.
+  void ShowTest() override { screen_.ShowTest(); }
+  void ShowGallery() override { screen_.ShowGallery(); }
+  GalleryPage& Page(int page) { return pages_[page]; }
   Image& ArrowImage(pb::Arrow arrow);
-  Image& Square(int index);
 
   // Handlers.
   void FormKeyDown(const KeyEvent& e);
   void fondMouseMove(int x, int y);
   void fondMouseUp(const MouseEvent& e);
-  void Timer1Timer();
-  void ThumbnailClick(int family, int variant);
-  void ThumbnailMouseMove(int family, int variant);
+  void ThumbnailClick(TestId test);
+  void ThumbnailMouseMove(TestId test);
   void LbSpeedButton1Click();  // information panel
   void LbSpeedButton2Click();  // next page
   void LbSpeedButton3Click();  // exit
@@ -83,6 +80,7 @@ class TForm1 : public Form, public MainWindow {
   void ToggleMouseUp(int index, const MouseEvent& e);  // Image178MouseUp .. Image181MouseUp
 
   TestNavigator& Navigator() { return navigator_; }
+  TestScreen& Screen() { return screen_; }
 
   // MainWindow, for the navigation.
   bool FondVisible() const override { return fond.Visible(); }
@@ -101,6 +99,13 @@ class TForm1 : public Form, public MainWindow {
   void HideArrow(pb::Arrow arrow) override { ArrowImage(arrow).Hide(); }
 
  private:
+  // TestScreenWindow: the gallery side of the test screen.
+  void HideGallery() override;
+  void ShowGalleryPage() override;
+  void HideArrows() override;
+  void SetProcessPriority(std::uint8_t code) override { desktop_.SetProcessPriority(code); }
+  void ScreenMade(const std::string& what) override { TraceScreen(what); }
+
   bool CheckEnvironment(const DisplayFacts& facts);
   void LayOut();
   void FillInformation(const DisplayFacts& facts);
@@ -108,30 +113,26 @@ class TForm1 : public Form, public MainWindow {
   void WireToolBar();
   void Click();
   void Save();
-  void StopAnimation();
-  void HideGalleryPages();
   void OpenPanel(Panel& panel);
-  void TurnPage(int to);
-  void DrawCurrentTest();
-  void StartPersistence();
   void ShowToggles();
   void StartSlideShow();
   void TraceScreen(const std::string& what);
   void PreparerTimer();
-  bool PrepareNext();
   // The preparation runs while the gallery shows and pauses during tests.
   void RunPreparation(bool run);
-  void DrawHidden(int family);
 
   ProgramState& s_;
   TForm2& bar_;
   Desktop& desktop_;
+  ClickSound& click_;
   TestNavigator navigator_;
+  TestScreen screen_;
+  GalleryPages pages_;
+  TouchSoundTests touchSound_;
   Trace* trace_ = nullptr;
-  SquareLefts lefts_ = kStartLefts;
-  bool fondTouched_ = false;
-  int textsDrawn_ = 0;
-  bool preparedAll_ = false;
+
+ public:
+  GalleryPreparation Preparation;
 };
 
 }  // namespace pb

@@ -1,79 +1,27 @@
-// Main window: showing a test or the gallery, the pointer and key handlers, and the
-// persistence animation.
+// Main window: the pointer and key handlers of the test screen, and the gallery side that the
+// test screen hides and shows.
 #include "app/Form1.h"
 #include "app/Trace.h"
-#include "patterns/Patterns.h"
 #include "toolkit/Clock.h"
 
 namespace pb {
 
-void TForm1::StopAnimation() {
-  for (int i = 0; i < int(kMovingSquares.size()); ++i) Square(i).Hide();
-  Timer1.SetEnabled(false);
-}
-
-void TForm1::ShowTest() {
+void TForm1::HideGallery() {
   RunPreparation(false);
-  StopAnimation();
-  work.Hide();
-  desktop_.SetProcessPriority(2);
-  HideGalleryPages();
+  pages_.HideAll();
   Panel6.Hide();
   Panel3.Hide();
-  for (pb::Arrow a : {Arrow::Left, Arrow::Right, Arrow::Up, Arrow::Down}) HideArrow(a);
-  bar_.ShowForTest(s_.Titles(s_.CurrentFamily, s_.CurrentVariant));
-  DrawCurrentTest();
-  TraceScreen("test " + std::to_string(s_.CurrentFamily) + "," + std::to_string(s_.CurrentVariant));
 }
 
-// A fresh white picture of screen size (its memory is reused from the last test), the
-// family's drawing on it, then fond shown. A test this build cannot draw shows black.
-void TForm1::DrawCurrentTest() {
-  Bitmap& picture = fond.EditPicture();
-  picture.Resize(s_.ScreenWidth, s_.ScreenHeight, clWhite);
-  Canvas canvas(picture);
-  try {
-    DrawTest(canvas, s_.CurrentFamily, s_.CurrentVariant);
-  } catch (const NotBuiltError&) {
-    picture.Fill(clBlack);
-  }
-  fond.Show();
-  if (IsPersistenceTest(s_.CurrentFamily, s_.CurrentVariant)) StartPersistence();
-}
-
-void TForm1::StartPersistence() {
-  desktop_.SetProcessPriority(kPersistencePriority);
-  lefts_ = kStartLefts;
-  for (int i = 0; i < int(kMovingSquares.size()); ++i) {
-    if (!SquareShown(kMovingSquares[i], s_.CurrentFamily, s_.CurrentVariant)) continue;
-    Square(i).SetPosition(lefts_[i], SquareTop(kMovingSquares[i], s_.ScreenHeight));
-    Square(i).Show();
-    Square(i).BringToFront();
-  }
-  Timer1.SetEnabled(true);
-}
-
-void TForm1::Timer1Timer() {
-  TickSquares(s_.CurrentFamily, s_.CurrentVariant, s_.ScreenWidth, lefts_);
-  for (int i = 0; i < int(kMovingSquares.size()); ++i) Square(i).SetLeft(lefts_[i]);
-}
-
-void TForm1::ShowGallery() {
-  StopAnimation();
-  work.Hide();
-  desktop_.SetProcessPriority(2);
-  fond.ClearPicture();
-  for (pb::Arrow a : {Arrow::Left, Arrow::Right, Arrow::Up, Arrow::Down}) HideArrow(a);
+void TForm1::ShowGalleryPage() {
   Panel3.Hide();
-  bar_.Hide();
-  fond.Hide();
   Panel6.Show();
-  GalleryPage& page = Page(s_.CurrentPage);
-  page.MakeThumbnails(s_.Titles);
-  page.Show();
-  page.BringToFront();
+  pages_.ShowCurrent();
   RunPreparation(true);
-  TraceScreen("gallery " + std::to_string(s_.CurrentPage));
+}
+
+void TForm1::HideArrows() {
+  for (pb::Arrow a : {Arrow::Left, Arrow::Right, Arrow::Up, Arrow::Down}) HideArrow(a);
 }
 
 void TForm1::FormKeyDown(const KeyEvent& e) { navigator_.FormKeyDown(e.Code); }

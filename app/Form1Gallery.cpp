@@ -6,7 +6,7 @@
 namespace pb {
 
 void TForm1::Click() {
-  if (On(s_.SoundEffects)) desktop_.PlayClick();
+  if (On(s_.SoundEffects)) click_.PlayClick();
 }
 
 // Saves the settings; the first failure of the run is told, later ones only keep the old file.
@@ -16,8 +16,7 @@ void TForm1::Save() {
 }
 
 void TForm1::StartSlideShow() {
-  s_.CurrentFamily = 1;
-  s_.CurrentVariant = 6;
+  s_.CurrentTest = TestId(TestId::kMainTestPicture, TestId::kLastVariant);
   bucla.SetEnabled(true);
 }
 
@@ -32,46 +31,29 @@ void TForm1::ToggleMouseUp(int index, const MouseEvent&) {
   Panel1.ShowToggle(index, On(*settings[index]));
 }
 
-void TForm1::ThumbnailClick(int family, int variant) {
-  s_.CurrentFamily = family;
-  s_.CurrentVariant = variant;
+void TForm1::ThumbnailClick(TestId test) {
+  s_.CurrentTest = test;
   ShowTest();
 }
 
-void TForm1::ThumbnailMouseMove(int family, int variant) {
-  int page = PageOfFamily(family);
-  Page(page).HoverOver(family - 2 - 4 * page, variant);
-}
-
-void TForm1::HideGalleryPages() {
-  for (int p = 5; p >= 0; --p) Page(p).Hide();
-}
-
-void TForm1::TurnPage(int to) {
-  Page(s_.CurrentPage).Hide();
-  s_.CurrentPage = to;
-  GalleryPage& page = Page(to);
-  page.ResetFrame();
-  page.MakeThumbnails(s_.Titles);
-  page.Show();
-}
+void TForm1::ThumbnailMouseMove(TestId test) { pages_.HoverOver(test); }
 
 void TForm1::LbSpeedButton2Click() {
   Click();
-  if (s_.CurrentPage < 5) TurnPage(s_.CurrentPage + 1);
+  pages_.TurnNext();
 }
 
 void TForm1::LbSpeedButton4Click() {
   Click();
-  if (s_.CurrentPage > 0) TurnPage(s_.CurrentPage - 1);
+  pages_.TurnPrevious();
 }
 
 void TForm1::OpenPanel(Panel& panel) {
   Click();
-  StopAnimation();
+  screen_.StopAnimation();
   desktop_.SetProcessPriority(2);
   fond.ClearPicture();
-  HideGalleryPages();
+  pages_.HideAll();
   Panel6.Hide();
   panel.SetPosition((s_.ScreenWidth - panel.Width()) / 2, (s_.ScreenHeight - panel.Height()) / 2);
   panel.Show();
@@ -83,7 +65,7 @@ void TForm1::LbSpeedButton6Click() { OpenPanel(Panel1); }
 
 void TForm1::LbSpeedButton7Click() {
   Click();
-  s_.CurrentVariant = 0;
+  s_.CurrentTest = s_.CurrentTest.WithVariant(0);
   ShowGallery();
 }
 
@@ -94,13 +76,12 @@ void TForm1::LbSpeedButton9Click() {
   if (On(s_.LoopAllPages))
     StartSlideShow();
   else
-    s_.CurrentVariant = 0;
+    s_.CurrentTest = s_.CurrentTest.WithVariant(0);
   ShowGallery();
 }
 
 void TForm1::LbSpeedButton8Click() {
-  s_.CurrentVariant = 0;
-  s_.CurrentFamily = 1;
+  s_.CurrentTest = TestId(TestId::kMainTestPicture, 0);
   ShowTest();
 }
 

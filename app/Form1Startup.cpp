@@ -23,8 +23,7 @@ bool TForm1::FormCreate(const DisplayFacts& facts, int screenWidth, int screenHe
   s_.Titles = TestTitles(s_.Device);
   s_.GammaLevels = ComputeGammaLevels();
   s_.CurrentPage = 0;
-  s_.CurrentFamily = 2;
-  s_.CurrentVariant = 0;
+  s_.CurrentTest = TestId();
   s_.ScreenWidth = screenWidth;
   s_.ScreenHeight = screenHeight;
   LayOut();

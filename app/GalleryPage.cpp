@@ -1,8 +1,8 @@
 // Gallery page layout, lazy thumbnails and the hover frame.
 #include "app/GalleryPage.h"
 
-#include "app/Pictures.h"
-#include "app/Thumbnails.h"
+#include "app/InterfacePictures.h"
+#include "presentation/Thumbnails.h"
 
 namespace pb {
 
@@ -13,16 +13,16 @@ GalleryPage::GalleryPage(Control* parent, int page) : Panel(parent), page_(page)
   Frame.SetPicture(FramePicture());
   Frame.SetSize(116, 116);
   Frame.Hide();
-  for (int row = 0; row < 4; ++row) {
-    for (int variant = 0; variant < 7; ++variant) {
+  for (int row = 0; row < TestId::kRowsPerPage; ++row) {
+    for (int variant = 0; variant < TestId::kVariants; ++variant) {
       auto thumb = std::make_unique<Image>(this);
       thumb->SetBounds(20 + 130 * variant, 20 + 130 * row, kThumbnailSize, kThumbnailSize);
-      int family = FamilyOfRow(row);
-      thumb->OnClick = [this, family, variant] {
-        if (OnThumbnailClick) OnThumbnailClick(family, variant);
+      TestId test(TestId::FamilyOnPage(page, row), variant);
+      thumb->OnClick = [this, test] {
+        if (OnThumbnailClick) OnThumbnailClick(test);
       };
-      thumb->OnMouseMove = [this, family, variant](const MouseEvent&) {
-        if (OnThumbnailMove) OnThumbnailMove(family, variant);
+      thumb->OnMouseMove = [this, test](const MouseEvent&) {
+        if (OnThumbnailMove) OnThumbnailMove(test);
       };
       thumbs_.push_back(std::move(thumb));
     }
@@ -36,8 +36,8 @@ void GalleryPage::MakeThumbnails(const TestTitles& titles) {
 
 bool GalleryPage::MakeNextThumbnail(const TestTitles& titles) {
   if (HasThumbnails()) return false;
-  int family = FamilyOfRow(made_ / 7), variant = made_ % 7;
-  thumbs_[made_]->SetPicture(MakeThumbnail(family, variant, titles(family, variant)));
+  TestId test(TestId::FamilyOnPage(page_, made_ / TestId::kVariants), made_ % TestId::kVariants);
+  thumbs_[made_]->SetPicture(MakeThumbnail(test, titles(test)));
   ++made_;
   return true;
 }

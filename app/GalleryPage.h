@@ -20,12 +20,11 @@ class GalleryPage : public Panel {
   Image Frame{this};  // ca, ca4, ca5, ca7, ca8, ca9: first, so beneath the thumbnails
 
   int Page() const { return page_; }
-  int FamilyOfRow(int row) const { return 2 + 4 * page_ + row; }
   Image& Thumbnail(int row, int variant) { return *thumbs_[row * 7 + variant]; }
 
-  // A thumbnail's click and pointer-move handlers receive (family, variant).
-  std::function<void(int family, int variant)> OnThumbnailClick;
-  std::function<void(int family, int variant)> OnThumbnailMove;
+  // A thumbnail's click and pointer-move handlers receive its test.
+  std::function<void(TestId test)> OnThumbnailClick;
+  std::function<void(TestId test)> OnThumbnailMove;
 
   // Gives every thumbnail that has none its picture.
   void MakeThumbnails(const TestTitles& titles);

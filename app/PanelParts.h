@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "app/Pictures.h"
+#include "app/InterfacePictures.h"
 #include "toolkit/Image.h"
 #include "toolkit/Label.h"
 #include "toolkit/Panel.h"

@@ -15,8 +15,6 @@ class SystemDesktop : public Desktop {
   void ErrorBox(const std::string& text) override;
   bool AskYesNo(const std::string& text) override;
   void OpenUrl(const std::string& url) override;
-  // The clips come with the sound effects; until then a click is silent.
-  void PlayClick() override {}
   void SetProcessPriority(std::uint8_t code) override;
   void Terminate() override;
 

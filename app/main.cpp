@@ -9,6 +9,15 @@
 #include "toolkit/Clock.h"
 #include "toolkit/MessageBox.h"
 
+namespace {
+
+// The clips come with the sound effects; until then a click is silent.
+struct SilentClick : pb::ClickSound {
+  void PlayClick() override {}
+};
+
+}  // namespace
+
 int main() {
   using namespace pb;
   std::int64_t startMs = MonotonicMs();
@@ -24,7 +33,8 @@ int main() {
   ProgramState state;
   SystemDesktop desktop(app, trace.get());
   TForm2 bar(app.Timers(), state);
-  TForm1 form1(app.Timers(), state, bar, desktop);
+  SilentClick click;
+  TForm1 form1(app.Timers(), state, bar, desktop, click);
   form1.SetTrace(trace.get());
   try {
     if (!form1.FormCreate(app.Facts(), app.ScreenWidth(), app.ScreenHeight())) return 0;

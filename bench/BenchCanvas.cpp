@@ -1,6 +1,6 @@
 // Canvas primitives at full-screen scale: many small fills, a screen-high ellipse, many
 // vertical lines and thumbnail-to-screen stretches; compare with the full-frame fill yardstick.
-#include "bench/Bench.h"
+#include "Bench.h"
 #include "toolkit/Canvas.h"
 
 namespace {

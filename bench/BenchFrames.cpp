@@ -3,7 +3,7 @@
 // into a frame and redrawn over its changed areas (what the window presenter does).
 #include <vector>
 
-#include "bench/Bench.h"
+#include "Bench.h"
 #include "toolkit/FrameBuilder.h"
 #include "toolkit/Image.h"
 #include "toolkit/Label.h"

@@ -9,7 +9,8 @@
 #include <string>
 
 #include "app/Form1.h"
-#include "bench/Bench.h"
+#include "touchsound/ClickSound.h"
+#include "Bench.h"
 #include "toolkit/EventRouter.h"
 #include "toolkit/FrameBuilder.h"
 #include "toolkit/TimerQueue.h"
@@ -19,7 +20,7 @@ namespace pb::bench {
 namespace {
 
 // No boxes, no sounds, no priority changes: the benchmark only measures.
-class QuietDesktop : public Desktop {
+class QuietDesktop : public Desktop, public ClickSound {
  public:
   void ErrorBox(const std::string& text) override { Errors += text + "; "; }
   bool AskYesNo(const std::string&) override { return true; }
@@ -56,7 +57,7 @@ struct Program {
   QuietDesktop desktop;
   ProgramState state;
   TForm2 bar{timers, state};
-  TForm1 form1{timers, state, bar, desktop};
+  TForm1 form1{timers, state, bar, desktop, desktop};
   EventRouter router;
   FrameBuilder builder;
   Frame shown;
@@ -87,8 +88,7 @@ struct Program {
   // The key that shows (family, variant) from its neighbour, with the neighbour made current.
   void PressKeyFor(int family, int variant) {
     if (family == 1) return router.KeyDown(KeyEvent{Key::D1, {}});
-    state.CurrentFamily = family;
-    state.CurrentVariant = variant > 0 ? variant - 1 : 1;
+    state.CurrentTest = TestId(family, variant > 0 ? variant - 1 : 1);
     router.KeyDown(KeyEvent{variant > 0 ? Key::Right : Key::Left, {}});
   }
 };
@@ -98,8 +98,7 @@ void BM_KeyToFrame(benchmark::State& state, int family, int variant) {
   auto program = std::make_unique<Program>();
   if (!program->Start(int(state.range(0)), int(state.range(1))))
     return Fail(state, what + ": start-up failed: " + program->desktop.Errors);
-  program->state.CurrentFamily = family;
-  program->state.CurrentVariant = variant;
+  program->state.CurrentTest = TestId(family, variant);
   program->form1.ShowTest();
   program->Present();
   for (auto _ : state) {
@@ -107,7 +106,7 @@ void BM_KeyToFrame(benchmark::State& state, int family, int variant) {
     program->Present();
     benchmark::DoNotOptimize(program->window.Data());
   }
-  if (program->state.CurrentFamily != family || program->state.CurrentVariant != variant)
+  if (program->state.CurrentTest != TestId(family, variant))
     return Fail(state, what + ": the key showed another test");
   CheckDrawn(state, program->form1.fond.Picture(), what, UnlikeColour(family, variant));
 }
@@ -117,7 +116,7 @@ void BM_KeyToFrame(benchmark::State& state, int family, int variant) {
 // Every test of families 1 to 24, named BM_KeyToFrame/F<family>V<variant>/W/H.
 void RegisterKeyToFrameBenchmarks() {
   for (int f = 1; f <= 24; ++f)
-    for (int v = 0; v < kVariants; ++v) {
+    for (int v = 0; v < TestId::kVariants; ++v) {
       if (f == 1 && v > 0) break;
       std::string name = "BM_KeyToFrame/F" + std::to_string(f) + "V" + std::to_string(v);
       benchmark::RegisterBenchmark(name.c_str(), BM_KeyToFrame, f, v)

@@ -3,7 +3,7 @@
 #include <mutex>
 #include <vector>
 
-#include "bench/Bench.h"
+#include "Bench.h"
 #include "toolkit/Canvas.h"
 
 namespace pb::bench {

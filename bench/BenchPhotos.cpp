@@ -3,7 +3,7 @@
 #include <string>
 
 #include "assets/Asset.h"
-#include "bench/Bench.h"
+#include "Bench.h"
 #include "patterns/TestPhotos.h"
 #include "toolkit/JpegFile.h"
 

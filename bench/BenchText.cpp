@@ -1,5 +1,5 @@
 // Text drawing alone: one line of sample text, and lines whose size changes every time.
-#include "bench/Bench.h"
+#include "Bench.h"
 #include "patterns/TextHelpers.h"
 #include "toolkit/Canvas.h"
 

@@ -46,15 +46,15 @@ bool ParseSize(const std::string& s, int& w, int& h) {
 int Render(const std::vector<std::string>& args) {
   if (args.size() != 5) return Usage();
   int family, variant, w, h;
-  if (!ParseInt(args[1], pb::kFirstFamily, pb::kLastFamily, family))
+  if (!ParseInt(args[1], pb::TestId::kFirstFamily, pb::TestId::kLastFamily, family))
     return Fail("unknown family '" + args[1] + "' (1 to 25)");
-  if (!ParseInt(args[2], 0, pb::kVariants - 1, variant))
+  if (!ParseInt(args[2], 0, pb::TestId::kLastVariant, variant))
     return Fail("unknown variant '" + args[2] + "' (0 to 6)");
   if (!ParseSize(args[3], w, h))
     return Fail("bad size '" + args[3] + "' (WIDTHxHEIGHT, 1x1 to 16384x16384)");
   pb::Bitmap screen;
   try {
-    screen = pb::RenderTest(family, variant, w, h);
+    screen = pb::RenderTest(pb::TestId(family, variant), w, h);
   } catch (const pb::NotBuiltError& e) {
     return Fail("test " + args[1] + " " + args[2] + " cannot be rendered: " + e.what());
   } catch (const std::bad_alloc&) {
@@ -68,8 +68,8 @@ int Render(const std::vector<std::string>& args) {
 int List(const std::vector<std::string>& args) {
   if (args.size() != 1) return Usage();
   pb::TestTitles titles;
-  for (int f = pb::kFirstFamily; f <= pb::kLastFamily; ++f)
-    for (int v = 0; v < pb::kVariants; ++v)
+  for (int f = pb::TestId::kFirstFamily; f <= pb::TestId::kLastFamily; ++f)
+    for (int v = 0; v < pb::TestId::kVariants; ++v)
       std::cout << f << "\t" << v << "\t" << titles(f, v) << "\n";
   return 0;
 }

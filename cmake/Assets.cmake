@@ -60,4 +60,5 @@ std::span<const unsigned char> Asset(std::string_view name) {
 ]=])
 
 add_library(pb_assets STATIC "${PB_ASSET_GEN}/AssetTable.cpp" ${pb_asset_srcs})
-target_include_directories(pb_assets PUBLIC "${CMAKE_SOURCE_DIR}")
+pixbrook_layer_links(assets)
+target_include_directories(pb_assets PUBLIC "${PIXBROOK_LAYER_INCLUDE}/assets")

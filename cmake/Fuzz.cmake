@@ -10,14 +10,11 @@ option(PIXBROOK_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
 
 set(PIXBROOK_FUZZ_ENTRY ${CMAKE_SOURCE_DIR}/tests/fuzz/FuzzEdid.cpp)
 
-if(TARGET pb_monitorinfo)
-  add_executable(test_fuzz_corpus ${PIXBROOK_FUZZ_ENTRY} ${CMAKE_SOURCE_DIR}/tests/fuzz/ReplayCorpus.cpp)
-  target_link_libraries(test_fuzz_corpus PRIVATE pb_monitorinfo GTest::gtest GTest::gtest_main)
-  target_compile_definitions(test_fuzz_corpus PRIVATE PIXBROOK_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-  enable_testing()
-  add_test(NAME fuzz_corpus COMMAND test_fuzz_corpus)
-  set_tests_properties(fuzz_corpus PROPERTIES LABELS unit ENVIRONMENT "LC_ALL=C")
-endif()
+add_executable(test_fuzz_corpus ${PIXBROOK_FUZZ_ENTRY} ${CMAKE_SOURCE_DIR}/tests/fuzz/ReplayCorpus.cpp)
+target_link_libraries(test_fuzz_corpus PRIVATE pb_monitorinfo GTest::gtest GTest::gtest_main)
+target_compile_definitions(test_fuzz_corpus PRIVATE PIXBROOK_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+add_test(NAME fuzz_corpus COMMAND test_fuzz_corpus)
+set_tests_properties(fuzz_corpus PROPERTIES LABELS unit ENVIRONMENT "LC_ALL=C")
 
 if(PIXBROOK_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
@@ -25,8 +22,9 @@ if(PIXBROOK_FUZZ)
   endif()
   # The library's sources are compiled into the fuzzer so that they carry its coverage
   # instrumentation; the other targets stay as they are.
-  add_executable(fuzz_edid ${PIXBROOK_FUZZ_ENTRY} ${MONITORINFO_SRCS})
-  target_include_directories(fuzz_edid PRIVATE ${CMAKE_SOURCE_DIR})
+  add_executable(fuzz_edid ${PIXBROOK_FUZZ_ENTRY} ${pb_monitorinfo_SOURCES})
+  target_include_directories(fuzz_edid PRIVATE
+    ${PIXBROOK_LAYER_INCLUDE}/monitorinfo ${PIXBROOK_LAYER_INCLUDE}/toolkit)
   target_compile_options(fuzz_edid PRIVATE -fsanitize=fuzzer,address,undefined -fno-omit-frame-pointer)
   target_link_options(fuzz_edid PRIVATE -fsanitize=fuzzer,address,undefined)
 endif()

@@ -5,7 +5,7 @@ namespace pb {
 
 namespace {
 
-const char* const kFixedTitles[23][kVariants] = {
+const char* const kFixedTitles[23][TestId::kVariants] = {
     {"Solid color: Gray 50%", "Solid color: Magenta 100%", "Solid color: Yellow 100%", "Solid color: Cyan 100%", "Solid color: Red 100%", "Solid color: Green 100%", "Solid color: Blue 100%"},  // 2
     {"Moiré test 1px: White", "Moiré test 1px: Magenta", "Moiré test 1px: Yellow", "Moiré test 1px: Cyan", "Moiré test 1px: Red", "Moiré test 1px: Green", "Moiré test 1px: Blue"},  // 3
     {"Vertical lines 1px: White", "Vertical lines 1px: Magenta", "Vertical lines 1px: Yellow", "Vertical lines 1px: Cyan", "Vertical lines 1px: Red", "Vertical lines 1px: Green", "Vertical lines 1px: Blue"},  // 4
@@ -34,9 +34,9 @@ const char* const kFixedTitles[23][kVariants] = {
 }  // namespace
 
 TestTitles::TestTitles(DeviceFlags flags) {
-  for (int v = 0; v < kVariants; ++v) titles_[1][v] = "Main test picture";
+  for (int v = 0; v < TestId::kVariants; ++v) titles_[1][v] = "Main test picture";
   for (int f = 2; f <= 24; ++f)
-    for (int v = 0; v < kVariants; ++v) titles_[f][v] = kFixedTitles[f - 2][v];
+    for (int v = 0; v < TestId::kVariants; ++v) titles_[f][v] = kFixedTitles[f - 2][v];
   static const char* const kTouch[6] = {"Touch test", "5 point multitouch test", "Pan test",
                                         "Zoom test", "Rotate test", "Press and tap test"};
   static const bool kNeedsMulti[6] = {false, true, false, true, true, true};
@@ -53,14 +53,8 @@ TestTitles::TestTitles(DeviceFlags flags) {
 
 const std::string& TestTitles::operator()(int family, int variant) const {
   static const std::string kNone;
-  if (family < kFirstFamily || family > kLastFamily || variant < 0 || variant >= kVariants)
-    return kNone;
+  if (!TestId::IsValid(family, variant)) return kNone;
   return titles_[family][variant];
-}
-
-int PageOfFamily(int family) {
-  if (family < 2 || family > 25) return 0;
-  return (family - 2) / 4;
 }
 
 }  // namespace pb

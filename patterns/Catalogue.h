@@ -2,9 +2,9 @@
 #pragma once
 #include <string>
 
-namespace pb {
+#include "patterns/TestId.h"
 
-constexpr int kFirstFamily = 1, kLastFamily = 25, kVariants = 7;
+namespace pb {
 
 // Whether a touch screen and a multi-touch screen are present; they decide the family-25 titles.
 struct DeviceFlags {
@@ -17,12 +17,10 @@ class TestTitles {
   explicit TestTitles(DeviceFlags flags = {});
   // Title of (family 1..25, variant 0..6); an empty string outside that range.
   const std::string& operator()(int family, int variant) const;
+  const std::string& operator()(TestId test) const { return titles_[test.Family()][test.Variant()]; }
 
  private:
-  std::string titles_[kLastFamily + 1][kVariants];
+  std::string titles_[TestId::kLastFamily + 1][TestId::kVariants];
 };
-
-// Gallery page (0..5) of a family: (family - 2) div 4 for families 2..25, page 0 otherwise.
-int PageOfFamily(int family);
 
 }  // namespace pb

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "patterns/TestId.h"
 #include "toolkit/Canvas.h"
 
 namespace pb {
@@ -54,12 +55,12 @@ void DrawTestPhoto(Canvas& fond, int variant);
 // white beneath it first (families 1 to 24 do).
 bool PaintsWholeScreen(int family);
 
-// Runs the drawing of (family, variant) on a fresh canvas. Throws NotBuiltError for tests
-// this build cannot draw, std::out_of_range for a test that does not exist.
-void DrawTest(Canvas& fond, int family, int variant);
+// Runs the drawing of the test on a fresh canvas. Throws NotBuiltError for tests this build
+// cannot draw.
+void DrawTest(Canvas& fond, TestId test);
 
 // What a width x height screen shows right after the test is drawn: fond with the controls
 // the drawing shows over it, without the information bar.
-Bitmap RenderTest(int family, int variant, int width, int height);
+Bitmap RenderTest(TestId test, int width, int height);
 
 }  // namespace pb

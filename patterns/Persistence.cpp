@@ -3,12 +3,12 @@
 
 namespace pb {
 
-bool IsPersistenceTest(int family, int variant) {
-  return family == kPersistenceFamily && (variant == 0 || variant == 1);
+bool IsPersistenceTest(TestId test) {
+  return test.Family() == kPersistenceFamily && (test.Variant() == 0 || test.Variant() == 1);
 }
 
-bool SquareShown(const MovingSquare& square, int family, int variant) {
-  return IsPersistenceTest(family, variant) && square.Variant == variant;
+bool SquareShown(const MovingSquare& square, TestId test) {
+  return IsPersistenceTest(test) && square.Variant == test.Variant();
 }
 
 int SquareTop(const MovingSquare& square, int screenHeight) {
@@ -23,16 +23,16 @@ int NextSquareLeft(int left, int step, int screenWidth) {
   return left < screenWidth - kSquareSide ? left + step : 0;
 }
 
-void TickSquares(int family, int variant, int screenWidth, SquareLefts& lefts) {
+void TickSquares(TestId test, int screenWidth, SquareLefts& lefts) {
   for (std::size_t i = 0; i < kMovingSquares.size(); ++i)
-    if (SquareShown(kMovingSquares[i], family, variant))
+    if (SquareShown(kMovingSquares[i], test))
       lefts[i] = NextSquareLeft(lefts[i], kMovingSquares[i].Step, screenWidth);
 }
 
-void DrawMovingSquares(Canvas& fond, int family, int variant, const SquareLefts& lefts) {
+void DrawMovingSquares(Canvas& fond, TestId test, const SquareLefts& lefts) {
   for (std::size_t i = 0; i < kMovingSquares.size(); ++i) {
     const MovingSquare& square = kMovingSquares[i];
-    if (!SquareShown(square, family, variant)) continue;
+    if (!SquareShown(square, test)) continue;
     fond.Draw(lefts[i], SquareTop(square, fond.Height()), SquarePicture(square));
   }
 }

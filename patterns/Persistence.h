@@ -4,6 +4,7 @@
 #pragma once
 #include <array>
 
+#include "patterns/TestId.h"
 #include "toolkit/Canvas.h"
 
 namespace pb {
@@ -38,9 +39,9 @@ inline constexpr SquareLefts kStartLefts{};
 
 // Whether the test animates squares: it then shows them, runs the 40 ms timer and wants the
 // real-time priority class until the test is left.
-bool IsPersistenceTest(int family, int variant);
-// Whether the square is shown while (family, variant) is the current test.
-bool SquareShown(const MovingSquare& square, int family, int variant);
+bool IsPersistenceTest(TestId test);
+// Whether the square is shown while test is the current test.
+bool SquareShown(const MovingSquare& square, TestId test);
 int SquareTop(const MovingSquare& square, int screenHeight);
 // A solid square picture in the square's colour, as its image control holds it.
 Bitmap SquarePicture(const MovingSquare& square);
@@ -49,9 +50,9 @@ Bitmap SquarePicture(const MovingSquare& square);
 // otherwise back to column 0 (so the last position may overhang the right edge).
 int NextSquareLeft(int left, int step, int screenWidth);
 // One timer tick: moves the squares of the current persistence test; nothing otherwise.
-void TickSquares(int family, int variant, int screenWidth, SquareLefts& lefts);
+void TickSquares(TestId test, int screenWidth, SquareLefts& lefts);
 
-// Draws the shown squares of (family, variant) at the given Left values over fond.
-void DrawMovingSquares(Canvas& fond, int family, int variant, const SquareLefts& lefts);
+// Draws the shown squares of the test at the given Left values over fond.
+void DrawMovingSquares(Canvas& fond, TestId test, const SquareLefts& lefts);
 
 }  // namespace pb

@@ -2,7 +2,7 @@
 #include "patterns/TestPhotos.h"
 
 #include "patterns/Patterns.h"
-#include "patterns/Pictures.h"
+#include "patterns/AssetPictures.h"
 
 namespace pb {
 

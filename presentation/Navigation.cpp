@@ -23,12 +23,12 @@ bool InArrowBand(const Bands& b, Arrow arrow, int x, int y) {
   return false;
 }
 
-bool ArrowAtEnd(Arrow arrow, int family, int variant) {
+bool ArrowAtEnd(Arrow arrow, TestId test) {
   switch (arrow) {
-    case Arrow::Left: return family == 2 && variant == 0;
-    case Arrow::Right: return family == 25 && variant == 6;
-    case Arrow::Up: return family == 2;
-    case Arrow::Down: return family == 25;
+    case Arrow::Left: return test.IsFirst();
+    case Arrow::Right: return test.IsLast();
+    case Arrow::Up: return test.IsFirstFamily();
+    case Arrow::Down: return test.IsLastFamily();
   }
   return false;
 }

@@ -1,5 +1,6 @@
 // Screen-edge geometry of the test screen: the four bands, the click zones and the arrows.
 #pragma once
+#include "patterns/TestId.h"
 #include "toolkit/Geometry.h"
 
 namespace pb {
@@ -28,7 +29,7 @@ enum class Arrow { Left, Right, Up, Down };
 bool InArrowBand(const Bands& b, Arrow arrow, int x, int y);
 
 // Whether the arrow is withheld at this end of the stepping range.
-bool ArrowAtEnd(Arrow arrow, int family, int variant);
+bool ArrowAtEnd(Arrow arrow, TestId test);
 
 // Top-left of the arrow, centred in the middle of its band.
 Point ArrowPosition(Arrow arrow, int screenWidth, int screenHeight);

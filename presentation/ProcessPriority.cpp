@@ -1,7 +1,7 @@
 // Priority codes mapped onto nice values.
 #include "presentation/ProcessPriority.h"
 
-#include <sys/resource.h>
+#include "toolkit/ProcessNice.h"
 
 namespace pb {
 
@@ -16,7 +16,7 @@ std::optional<int> NiceValueOf(std::uint8_t code) {
 }
 
 void SetProcessPriority(std::uint8_t code) {
-  if (std::optional<int> nice = NiceValueOf(code)) (void)setpriority(PRIO_PROCESS, 0, *nice);
+  if (std::optional<int> nice = NiceValueOf(code)) (void)SetProcessNice(*nice);
 }
 
 }  // namespace pb

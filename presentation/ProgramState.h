@@ -5,6 +5,7 @@
 
 #include "patterns/Catalogue.h"
 #include "patterns/Gamma.h"
+#include "patterns/TestId.h"
 #include "toolkit/Bitmap.h"
 
 namespace pb {
@@ -15,8 +16,8 @@ inline bool On(std::uint8_t setting) { return setting != 0; }
 struct ProgramState {
   // The current test and gallery page: written by the gallery (thumbnail clicks, page turns),
   // the stepping operations, the keys and edge clicks, and the slide show.
-  int CurrentFamily = 2;
-  int CurrentVariant = 0;
+  // CurrentFamily and CurrentVariant: a valid pair by construction.
+  TestId CurrentTest;
   int CurrentPage = 0;
 
   // The primary screen's size in pixels: written once by start-up.

@@ -1,82 +1,75 @@
 // The stepping operations, slide show, key table and pointer navigation of the test screen.
 #include "presentation/TestNavigator.h"
 
+#include <optional>
 
 namespace pb {
 
 void TestNavigator::NextFamily() {
   if (!w_.FondVisible()) return w_.NextPage();
-  if (s_.CurrentFamily == 25) {
-    s_.CurrentPage = 5;
-    return BackToGallery();
-  }
-  ++s_.CurrentFamily;
-  s_.CurrentPage = PageOfFamily(s_.CurrentFamily);
-  w_.ShowTest();
+  std::optional<TestId> next = s_.CurrentTest.NextFamily();
+  if (!next) return BackToGalleryPage(TestId::kPages - 1);
+  Show(*next);
 }
 
 void TestNavigator::PreviousFamily() {
   if (!w_.FondVisible()) return w_.PreviousPage();
-  if (s_.CurrentFamily == 2) {
-    s_.CurrentPage = 0;
-    return BackToGallery();
-  }
-  --s_.CurrentFamily;
-  s_.CurrentPage = PageOfFamily(s_.CurrentFamily);
-  w_.ShowTest();
+  std::optional<TestId> previous = s_.CurrentTest.PreviousFamily();
+  if (!previous) return BackToGalleryPage(0);
+  Show(*previous);
 }
 
 void TestNavigator::NextVariant() {
-  if (s_.CurrentVariant != 6) {
-    ++s_.CurrentVariant;
+  if (std::optional<TestId> next = s_.CurrentTest.NextVariant()) {
+    s_.CurrentTest = *next;
     return w_.ShowTest();
   }
-  if (s_.CurrentFamily == 25) {
-    s_.CurrentPage = 5;
-    return BackToGallery();
-  }
-  s_.CurrentVariant = 0;
+  if (s_.CurrentTest.IsLastFamily()) return BackToGalleryPage(TestId::kPages - 1);
+  s_.CurrentTest = s_.CurrentTest.WithVariant(0);
   NextFamily();
 }
 
 void TestNavigator::PreviousVariant() {
-  if (s_.CurrentVariant != 0) {
-    --s_.CurrentVariant;
+  if (std::optional<TestId> previous = s_.CurrentTest.PreviousVariant()) {
+    s_.CurrentTest = *previous;
     return w_.ShowTest();
   }
-  if (s_.CurrentFamily == 2) {
-    s_.CurrentPage = 0;
-    return BackToGallery();
-  }
-  s_.CurrentVariant = 6;
+  if (s_.CurrentTest.IsFirstFamily()) return BackToGalleryPage(0);
+  s_.CurrentTest = s_.CurrentTest.WithVariant(TestId::kLastVariant);
   PreviousFamily();
 }
 
 void TestNavigator::buclaTimer() {
   if (!On(s_.LoopAllPages)) return;
-  if (s_.CurrentVariant < 6) {
-    ++s_.CurrentVariant;
-  } else {
-    s_.CurrentVariant = 0;
-    s_.CurrentFamily = s_.CurrentFamily < 24 ? s_.CurrentFamily + 1 : 1;
-  }
+  s_.CurrentTest = s_.CurrentTest.NextInSlideShow();
   w_.ShowTest();
 }
 
+// Another family: its gallery page becomes the current page.
+void TestNavigator::Show(TestId test) {
+  s_.CurrentTest = test;
+  s_.CurrentPage = test.Page();
+  w_.ShowTest();
+}
+
+void TestNavigator::BackToGalleryPage(int page) {
+  s_.CurrentPage = page;
+  BackToGallery();
+}
+
 void TestNavigator::BackToGallery() {
-  s_.CurrentVariant = 0;
+  s_.CurrentTest = s_.CurrentTest.WithVariant(0);
   w_.ShowGallery();
 }
 
 void TestNavigator::ShowMainTestPicture() {
-  s_.CurrentVariant = 0;
-  s_.CurrentFamily = 1;
+  s_.CurrentTest = TestId(TestId::kMainTestPicture, 0);
   w_.ShowTest();
 }
 
 // The four arrow keys; in the main test picture each only returns to the gallery.
 void TestNavigator::Step(Key key) {
-  if (s_.CurrentFamily == 1) return BackToGallery();
+  if (s_.CurrentTest.IsMainTestPicture()) return BackToGallery();
   switch (key) {
     case Key::Down: return NextFamily();
     case Key::Up: return PreviousFamily();
@@ -107,12 +100,12 @@ void TestNavigator::FormKeyDown(Key key) {
 }
 
 void TestNavigator::ShowArrowUnlessAtEnd(Arrow arrow) {
-  if (ArrowAtEnd(arrow, s_.CurrentFamily, s_.CurrentVariant)) return;
+  if (ArrowAtEnd(arrow, s_.CurrentTest)) return;
   w_.ShowArrow(arrow, ArrowPosition(arrow, s_.ScreenWidth, s_.ScreenHeight));
 }
 
 void TestNavigator::ShowArrowsAt(int x, int y) {
-  if (s_.CurrentFamily == 1) return;
+  if (s_.CurrentTest.IsMainTestPicture()) return;
   Bands bands = Bands::Of(s_.ScreenWidth, s_.ScreenHeight);
   for (Arrow arrow : {Arrow::Left, Arrow::Right, Arrow::Up, Arrow::Down}) {
     if (InArrowBand(bands, arrow, x, y))
@@ -125,7 +118,7 @@ void TestNavigator::ShowArrowsAt(int x, int y) {
 void TestNavigator::fondMouseUp(bool leftButton, int x, int y) {
   if (w_.AnyPanelVisible() || !leftButton) return;
   w_.StopSlideShow();
-  if (s_.CurrentFamily == 1) return BackToGallery();
+  if (s_.CurrentTest.IsMainTestPicture()) return BackToGallery();
   switch (ClickZone(Bands::Of(s_.ScreenWidth, s_.ScreenHeight), x, y)) {
     case Zone::Left: return PreviousVariant();
     case Zone::Right: return NextVariant();

@@ -28,6 +28,8 @@ class TestNavigator {
 
  private:
   void ShowArrowUnlessAtEnd(Arrow arrow);
+  void Show(TestId test);
+  void BackToGalleryPage(int page);
   void BackToGallery();
   void ShowMainTestPicture();
   void Step(Key key);

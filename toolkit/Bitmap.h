@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "toolkit/Color.h"
+#include "toolkit/Colour.h"
 #include "toolkit/Geometry.h"
 
 namespace pb {

@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "toolkit/Color.h"
+#include "toolkit/Colour.h"
 
 namespace pb {
 

@@ -3,7 +3,7 @@
 
 #include "HeadlessProgram.h"
 #include "app/ThumbnailNames.h"
-#include "app/Thumbnails.h"
+#include "presentation/Thumbnails.h"
 #include "patterns/Patterns.h"
 #include "patterns/Tiles.h"
 
@@ -21,8 +21,8 @@ TEST(Gallery, ThumbnailClickShowsItsTestAndKeepsThePage) {
   p.Press(Key::Down);
   ASSERT_EQ(p.state.CurrentPage, 3);
   p.Click(p.form1.Panel7.Thumbnail(2, 4));
-  EXPECT_EQ(p.state.CurrentFamily, 16);
-  EXPECT_EQ(p.state.CurrentVariant, 4);
+  EXPECT_EQ(p.state.CurrentTest.Family(), 16);
+  EXPECT_EQ(p.state.CurrentTest.Variant(), 4);
   EXPECT_EQ(p.state.CurrentPage, 3);
   EXPECT_TRUE(p.form1.fond.Visible());
   EXPECT_FALSE(p.form1.Panel7.Visible());
@@ -71,7 +71,7 @@ TEST(Gallery, StartUpMakesPageZeroAndTheRestFollowInTheBackground) {
   ASSERT_TRUE(p.Start());
   EXPECT_TRUE(p.form1.Panel2.HasThumbnails());
   EXPECT_FALSE(p.form1.Panel4.HasThumbnails());
-  p.form1.PrepareInGallery = true;
+  p.form1.Preparation.InGallery = true;
   p.form1.Preparer.SetEnabled(true);
   p.Wait(200);
   p.Press(Key::Right);  // a test pauses the preparation
@@ -133,7 +133,7 @@ TEST(Gallery, ToolBarButtonsAndTheirClickSounds) {
   HeadlessProgram p;
   ASSERT_TRUE(p.Start());
   p.Click(p.form1.Panel6.LbSpeedButton8);
-  EXPECT_EQ(p.state.CurrentFamily, 1);
+  EXPECT_EQ(p.state.CurrentTest.Family(), 1);
   EXPECT_TRUE(p.form1.fond.Visible());
   EXPECT_EQ(p.desktop.Clicks, 0) << "the main-test-picture button is silent";
   p.Press(Key::Escape);
@@ -194,7 +194,7 @@ TEST(Gallery, ClosingSettingsWithLoopAllPagesStartsTheSlideShow) {
   p.Wait(3000);
   EXPECT_EQ(p.bar.Label1.Caption(), "Solid color: Gray 50%");
   p.Press(Key::Right);
-  EXPECT_EQ(p.state.CurrentVariant, 0) << "arrow keys do nothing during the slide show";
+  EXPECT_EQ(p.state.CurrentTest.Variant(), 0) << "arrow keys do nothing during the slide show";
   p.Press(Key::Escape);
   EXPECT_FALSE(p.form1.bucla.Enabled());
   EXPECT_FALSE(p.form1.fond.Visible());
@@ -226,25 +226,6 @@ TEST(Gallery, WithTheSettingsPanelOpenOnlyHelpAndExitKeysAct) {
   EXPECT_EQ(p.state.CurrentPage, 0);
   p.Press(Key::H);
   EXPECT_EQ(p.desktop.Urls.size(), 1u);
-}
-
-TEST(Thumbnails, EachKindIsAMiniatureOfItsTest) {
-  EXPECT_EQ(ThumbnailKindOf(3, 0), ThumbnailKind::Tile);
-  EXPECT_EQ(ThumbnailKindOf(4, 1), ThumbnailKind::Direct);
-  EXPECT_EQ(ThumbnailKindOf(4, 4), ThumbnailKind::Tile);
-  EXPECT_EQ(ThumbnailKindOf(9, 0), ThumbnailKind::Scaled);
-  // A direct thumbnail is the test drawn on a 110 x 110 screen.
-  EXPECT_TRUE(MakeThumbnail(21, 3, "") == RenderTest(21, 3, 110, 110));
-  // A solid colour stays that colour when scaled down.
-  Bitmap red = MakeThumbnail(2, 4, "");
-  EXPECT_EQ(red.GetPixel(0, 0), 0x0000FFu);
-  EXPECT_EQ(red.GetPixel(109, 109), 0x0000FFu);
-  // Every thumbnail is 110 x 110, built or not.
-  for (int f : {10, 24, 25}) {
-    Bitmap b = MakeThumbnail(f, 6, "Speaker test");
-    EXPECT_EQ(b.Width(), 110);
-    EXPECT_EQ(b.Height(), 110);
-  }
 }
 
 }  // namespace

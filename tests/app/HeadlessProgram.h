@@ -13,7 +13,7 @@
 
 namespace pb::testing {
 
-class RecordingDesktop : public Desktop {
+class RecordingDesktop : public Desktop, public ClickSound {
  public:
   std::vector<std::string> Boxes;  // "error: text" and "question: text"
   std::vector<std::string> Urls;
@@ -59,7 +59,7 @@ class HeadlessProgram {
     if (!started) return false;
     bar.FormCreate(state.ScreenWidth);
     // Tests turn pages themselves; making every thumbnail in the background only slows them.
-    form1.PrepareInGallery = false;
+    form1.Preparation.InGallery = false;
     form1.Preparer.SetEnabled(false);
     router.AddForm(form1);
     router.AddForm(bar);
@@ -100,7 +100,7 @@ class HeadlessProgram {
   RecordingDesktop desktop;
   ProgramState state;
   TForm2 bar{timers, state};
-  TForm1 form1{timers, state, bar, desktop};
+  TForm1 form1{timers, state, bar, desktop, desktop};
   EventRouter router;
   bool started = false;
 };

@@ -55,8 +55,8 @@ TEST(StartUp, OpensTheGalleryCentredWithFirstRunSettings) {
   EXPECT_EQ(p.form1.Panel2.BoundsRect(), (Rect{495, 300, 1425, 840}));
   EXPECT_EQ(p.form1.Panel6.BoundsRect(), (Rect{495, 240, 1425, 300}));
   EXPECT_EQ(p.form1.Panel1.BoundsRect(), (Rect{690, 377, 1230, 702}));
-  EXPECT_EQ(p.state.CurrentFamily, 2);
-  EXPECT_EQ(p.state.CurrentVariant, 0);
+  EXPECT_EQ(p.state.CurrentTest.Family(), 2);
+  EXPECT_EQ(p.state.CurrentTest.Variant(), 0);
   EXPECT_EQ(p.state.CurrentPage, 0);
   EXPECT_EQ(p.SettingsFile(), p.home.Path() + "/Documents/Tarnwell/Pixbrook/pix.dat");
   EXPECT_EQ(ReadBytes(p.SettingsFile()), (std::vector<unsigned char>{1, 0, 1, 1}));
@@ -73,17 +73,17 @@ TEST(StartUp, SavedLoopAllPagesStartsTheSlideShowAfterThreeSeconds) {
   WriteBytes(p.home / "Documents/Tarnwell/Pixbrook/pix.dat", {0, 1, 0, 0});
   ASSERT_TRUE(p.Start());
   EXPECT_EQ(ReadBytes(p.SettingsFile()), (std::vector<unsigned char>{0, 1, 0, 0}));
-  EXPECT_EQ(p.state.CurrentFamily, 1);
-  EXPECT_EQ(p.state.CurrentVariant, 6);
+  EXPECT_EQ(p.state.CurrentTest.Family(), 1);
+  EXPECT_EQ(p.state.CurrentTest.Variant(), 6);
   p.Wait(2990);
   EXPECT_FALSE(p.form1.fond.Visible()) << "the gallery shows until the first tick";
   p.Wait(10);
   EXPECT_TRUE(p.form1.fond.Visible());
-  EXPECT_EQ(p.state.CurrentFamily, 2);
-  EXPECT_EQ(p.state.CurrentVariant, 0);
+  EXPECT_EQ(p.state.CurrentTest.Family(), 2);
+  EXPECT_EQ(p.state.CurrentTest.Variant(), 0);
   EXPECT_FALSE(p.bar.Visible()) << "information bar off in that file";
   p.Wait(3000);
-  EXPECT_EQ(p.state.CurrentVariant, 1);
+  EXPECT_EQ(p.state.CurrentTest.Variant(), 1);
 }
 
 TEST(StartUp, UnwritableSettingsAreToldOnceAndTheProgramRuns) {

@@ -2,6 +2,8 @@
 // countdown and readouts, the persistence animation, and edge navigation through the router.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "HeadlessProgram.h"
 #include "patterns/Patterns.h"
 
@@ -12,8 +14,7 @@ using testing::HeadlessProgram;
 using testing::StartUp;
 
 void Show(HeadlessProgram& p, int family, int variant) {
-  p.state.CurrentFamily = family;
-  p.state.CurrentVariant = variant;
+  p.state.CurrentTest = TestId(family, variant);
   p.form1.ShowTest();
 }
 
@@ -24,7 +25,7 @@ TEST(TestScreen, ScreenBeneathTheBarIsTheHeadlessRenderPixelForPixel) {
                                        {16, 1}, {22, 4}, {23, 0}, {23, 1}, {23, 6}, {24, 2}};
   for (auto [family, variant] : tests) {
     Show(p, family, variant);
-    EXPECT_TRUE(p.ScreenWithoutBar() == RenderTest(family, variant, 1366, 768)) << family << "," << variant;
+    EXPECT_TRUE(p.ScreenWithoutBar() == RenderTest({family, variant}, 1366, 768)) << family << "," << variant;
   }
 }
 
@@ -35,6 +36,28 @@ TEST(TestScreen, TestsThisBuildCannotDrawShowBlackWithTheirTitle) {
   EXPECT_TRUE(p.ScreenWithoutBar() == Bitmap(1366, 768, clBlack));
   EXPECT_EQ(p.bar.Label1.Caption(), "Speaker test");
   EXPECT_TRUE(p.bar.Visible());
+}
+
+// Family 25 is set up by the touch and sound screen on fond's fresh canvas; fond then shows.
+TEST(TestScreen, FamilyTwentyFiveGoesToTheTouchSoundScreenWithItsVariant) {
+  struct Recording : TouchSoundScreen {
+    std::vector<int> Variants;
+    void SetUp(Canvas& fond, int variant) override {
+      Variants.push_back(variant);
+      fond.Brush.Color = TColor(0x0000FF);
+      fond.FillRect({0, 0, 10, 10});
+    }
+  } recording;
+  HeadlessProgram p(StartUp{1366, 768});
+  ASSERT_TRUE(p.Start());
+  p.form1.Screen().SetTouchSoundScreen(&recording);
+  Show(p, 25, 3);
+  Show(p, 24, 3);
+  Show(p, 25, 6);
+  EXPECT_EQ(recording.Variants, (std::vector<int>{3, 6}));
+  EXPECT_TRUE(p.form1.fond.Visible());
+  EXPECT_EQ(p.ScreenWithoutBar().GetPixel(9, 9), TColor(0x0000FF));
+  EXPECT_EQ(p.ScreenWithoutBar().GetPixel(10, 10), clWhite);
 }
 
 TEST(TestScreen, BarBlendsOverTheTopRowsWithAlpha192) {
@@ -164,8 +187,8 @@ TEST(Navigation, KeysReachTheMainWindowThroughTheBar) {
   Show(p, 3, 4);
   ASSERT_TRUE(p.bar.Visible());
   p.Press(Key::Down);
-  EXPECT_EQ(p.state.CurrentFamily, 4);
-  EXPECT_EQ(p.state.CurrentVariant, 4);
+  EXPECT_EQ(p.state.CurrentTest.Family(), 4);
+  EXPECT_EQ(p.state.CurrentTest.Variant(), 4);
   EXPECT_EQ(p.bar.Label1.Caption(), "Vertical lines 1px: Red");
   p.Press(Key::D0);
   EXPECT_FALSE(p.form1.fond.Visible());
@@ -185,11 +208,11 @@ TEST(Navigation, EdgeArrowsAppearAndStepWhenClicked) {
   EXPECT_EQ(p.form1.adown.BoundsRect(), (Rect{910, 913, 1010, 977}));
   p.form1.bucla.SetEnabled(true);
   p.Click(960, 940);  // on the down arrow: steps without stopping the slide show
-  EXPECT_EQ(p.state.CurrentFamily, 8);
+  EXPECT_EQ(p.state.CurrentTest.Family(), 8);
   EXPECT_TRUE(p.form1.bucla.Enabled());
   EXPECT_FALSE(p.form1.adown.Visible()) << "ShowTest hides the arrows";
   p.Click(1800, 300);  // right band, no arrow under the pointer
-  EXPECT_EQ(p.state.CurrentVariant, 4);
+  EXPECT_EQ(p.state.CurrentTest.Variant(), 4);
   EXPECT_FALSE(p.form1.bucla.Enabled());
   p.Click(960, 540, MouseButton::Right);
   EXPECT_TRUE(p.form1.fond.Visible());
@@ -201,13 +224,13 @@ TEST(Navigation, MainTestPictureShowsNoArrowsAndAnyClickReturns) {
   HeadlessProgram p;
   ASSERT_TRUE(p.Start());
   p.Press(Key::Numpad1);
-  EXPECT_EQ(p.state.CurrentFamily, 1);
+  EXPECT_EQ(p.state.CurrentTest.Family(), 1);
   p.Move(100, 600);
   EXPECT_FALSE(p.form1.aleft.Visible());
   EXPECT_EQ(p.bar.Label2.Caption(), "X Y = 100,600");
   p.Click(100, 600);
   EXPECT_FALSE(p.form1.fond.Visible());
-  EXPECT_EQ(p.state.CurrentVariant, 0);
+  EXPECT_EQ(p.state.CurrentTest.Variant(), 0);
 }
 
 }  // namespace

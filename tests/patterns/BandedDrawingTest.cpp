@@ -12,7 +12,7 @@ namespace {
 
 Bitmap RenderedWith(int threads, int family, int variant, ScreenSize s) {
   SetSharedBandThreads(threads);
-  return RenderTest(family, variant, s.W, s.H);
+  return RenderTest({family, variant}, s.W, s.H);
 }
 
 class BandedDrawing : public ::testing::Test {
@@ -23,7 +23,7 @@ class BandedDrawing : public ::testing::Test {
 TEST_F(BandedDrawing, EveryTestAsOnOneThread) {
   for (ScreenSize s : {ScreenSize{1366, 768}, ScreenSize{1921, 1081}})
     for (int f = 1; f <= 24; ++f)
-      for (int v = 0; v < (f == 1 ? 1 : kVariants); ++v) {
+      for (int v = 0; v < (f == 1 ? 1 : TestId::kVariants); ++v) {
         const Bitmap one = RenderedWith(1, f, v, s);
         EXPECT_TRUE(RenderedWith(3, f, v, s) == one)
             << "test " << f << "," << v << " at " << s.W << "x" << s.H;

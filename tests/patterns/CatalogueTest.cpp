@@ -35,8 +35,8 @@ TEST(TestTitles, TouchTitlesFollowDeviceFlags) {
 
 TEST(PageOfFamily, MapsFamiliesToPages) {
   const int expected[26] = {0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5};
-  for (int f = 0; f <= 25; ++f) EXPECT_EQ(PageOfFamily(f), expected[f]) << "family " << f;
-  EXPECT_EQ(PageOfFamily(26), 0);
+  for (int f = 0; f <= 25; ++f) EXPECT_EQ(TestId::PageOfFamily(f), expected[f]) << "family " << f;
+  EXPECT_EQ(TestId::PageOfFamily(26), 0);
 }
 
 }  // namespace

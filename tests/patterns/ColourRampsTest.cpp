@@ -28,7 +28,7 @@ TEST_P(BlackToColorScale, EveryColumnHasItsLevel) {
   const auto [W, H] = GetParam();
   for (int v = 0; v < 7; ++v) {
     if (W >= 3840 && v != 0 && v != 6) continue;
-    const Bitmap screen = RenderTest(7, v, W, H);
+    const Bitmap screen = RenderTest({7, v}, W, H);
     EXPECT_TRUE(EveryPixelIs(screen, [&](int x, int) { return TColor(x * 256 / W) * kUnit[v]; }))
         << "variant " << v;
   }
@@ -46,7 +46,7 @@ TEST(BlackToColorScale, WorkedExamplesOnA1920WideScreen) {
                               {4, 1912, 0x0000FE}, {4, 1913, 0x0000FF}, {6, 8, 0x010000},
                               {3, 1919, 0xFFFF00}};
   for (int v = 0; v < 7; ++v) {
-    const Bitmap screen = RenderTest(7, v, 1920, 1080);
+    const Bitmap screen = RenderTest({7, v}, 1920, 1080);
     for (const Example& e : examples)
       if (e.variant == v)
         for (int y : {0, 1079})
@@ -74,7 +74,7 @@ TEST(BwToColorScale, CellColours) {
   // A cell's colour does not depend on the screen; its place does, so two unlike sizes.
   for (test::ScreenSize size : {test::ScreenSize{1281, 1023}, test::ScreenSize{900, 600}})
     for (int v = 0; v < 7; ++v) {
-      const Bitmap screen = RenderTest(8, v, size.W, size.H);
+      const Bitmap screen = RenderTest({8, v}, size.W, size.H);
       for (const CellExample& e : examples) {
         if (e.variant != v) continue;
         EXPECT_EQ(Hex(CellPixel(screen, e.i, e.j)), Hex(Rgb(e.r, e.g, e.b)))
@@ -87,7 +87,7 @@ TEST(BwToColorScale, CellColours) {
 // Cell edges on a 1920 x 1080 screen in variant 4, where neighbouring cells differ: columns
 // start at 15, 22, ..., 1905, 1912; rows at 8, 12, ...
 TEST(BwToColorScale, CellBoundaries) {
-  const Bitmap screen = RenderTest(8, 4, 1920, 1080);
+  const Bitmap screen = RenderTest({8, 4}, 1920, 1080);
   struct Edge {
     int x, y;
     TColor colour;
@@ -103,7 +103,7 @@ TEST(BwToColorScale, CellBoundaries) {
 // No cell is pure white, so a pixel left white is a gap between cells.
 TEST(BwToColorScale, CellsCoverTheWholeScreen) {
   for (test::ScreenSize size : test::kScreenSizes) {
-    const Bitmap screen = RenderTest(8, 0, size.W, size.H);
+    const Bitmap screen = RenderTest({8, 0}, size.W, size.H);
     for (int y = 0; y < size.H; ++y)
       for (int x = 0; x < size.W; ++x)
         ASSERT_NE(screen.GetPixel(x, y), clWhite)

@@ -12,7 +12,7 @@ namespace {
 Bitmap DrawnOver(TColor under, int family, int variant, ScreenSize s) {
   Bitmap screen(s.W, s.H, under);
   Canvas fond(screen);
-  DrawTest(fond, family, variant);
+  DrawTest(fond, {family, variant});
   return screen;
 }
 
@@ -21,7 +21,7 @@ TEST(PaintsWholeScreen, NothingBeneathShowsThrough) {
                        ScreenSize{1921, 1081}}) {
     for (int f = 1; f <= 24; ++f) {
       ASSERT_TRUE(PaintsWholeScreen(f)) << f;
-      for (int v = 0; v < kVariants; ++v)
+      for (int v = 0; v < TestId::kVariants; ++v)
         EXPECT_TRUE(DrawnOver(clWhite, f, v, s) == DrawnOver(0x00A05010, f, v, s))
             << "test " << f << "," << v << " at " << s.W << "x" << s.H;
     }

@@ -16,7 +16,7 @@ constexpr TColor kFull[7] = {0xFFFFFF, 0xFF00FF, 0x00FFFF, 0xFFFF00, 0x0000FF, 0
 
 TEST(SquarePattern, HundredPixelCheckerboardWithColouredTopLeftSquare) {
   for (const SizedVariant& r : SizesAndVariants(0, {647, 479})) {
-    Bitmap screen = RenderTest(12, r.Variant, r.Size.W, r.Size.H);
+    Bitmap screen = RenderTest({12, r.Variant}, r.Size.W, r.Size.H);
     const TColor C = kFull[r.Variant];
     EXPECT_TRUE(EveryPixelIs(screen, [&](int x, int y) {
       return (x / 100 + y / 100) % 2 == 0 ? C : clBlack;
@@ -25,7 +25,7 @@ TEST(SquarePattern, HundredPixelCheckerboardWithColouredTopLeftSquare) {
 }
 
 TEST(SquarePattern, LastColumnOfSquaresIsCutAtTheEdge) {
-  Bitmap screen = RenderTest(12, 0, 1920, 1080);
+  Bitmap screen = RenderTest({12, 0}, 1920, 1080);
   EXPECT_TRUE(PixelsAre(screen, {{0, 0, 0xFFFFFF}, {99, 99, 0xFFFFFF}, {100, 0, 0},
                                  {199, 99, 0}, {1899, 100, 0}, {1900, 100, 0xFFFFFF},
                                  {1919, 199, 0xFFFFFF}, {1919, 99, 0}, {1900, 1079, 0},
@@ -36,7 +36,7 @@ TEST(DotGrid, DotsEvery32PixelsInsideAOnePixelFrame) {
   for (const SizedVariant& r : SizesAndVariants(0, {647, 479})) {
     const int W = r.Size.W, H = r.Size.H;
     const TColor C = kFull[r.Variant];
-    Bitmap screen = RenderTest(14, r.Variant, W, H);
+    Bitmap screen = RenderTest({14, r.Variant}, W, H);
     EXPECT_TRUE(EveryPixelIs(screen, [&](int x, int y) {
       bool frame = x == 0 || y == 0 || x == W - 1 || y == H - 1;
       return frame || (x % 32 == 0 && y % 32 == 0) ? C : clBlack;
@@ -45,7 +45,7 @@ TEST(DotGrid, DotsEvery32PixelsInsideAOnePixelFrame) {
 }
 
 TEST(DotGrid, NamedPixels) {
-  Bitmap screen = RenderTest(14, 5, 1366, 768);
+  Bitmap screen = RenderTest({14, 5}, 1366, 768);
   EXPECT_TRUE(PixelsAre(screen, {{0, 0, 0x00FF00}, {32, 0, 0x00FF00}, {32, 32, 0x00FF00},
                                  {64, 96, 0x00FF00}, {16, 16, 0}, {33, 32, 0}, {32, 33, 0},
                                  {31, 32, 0}, {1365, 400, 0x00FF00}, {700, 767, 0x00FF00},
@@ -91,7 +91,7 @@ TEST(ColoredCircle, SquareCircleInnerSquareAndDiagonals) {
   int v = 0;
   for (const CircleCase& c : kCircles) {
     const int variant = v++ % 7;
-    Bitmap screen = RenderTest(15, variant, c.W, c.H);
+    Bitmap screen = RenderTest({15, variant}, c.W, c.H);
     EXPECT_TRUE(PixelsAre(screen, CirclePixels(c, kFull[variant]))) << c.W << "x" << c.H;
   }
 }
@@ -99,7 +99,7 @@ TEST(ColoredCircle, SquareCircleInnerSquareAndDiagonals) {
 TEST(ColoredCircle, BlackOutsideTheSquare) {
   for (const CircleCase& c : kCircles) {
     if (c.D <= 0) continue;
-    Bitmap screen = RenderTest(15, 3, c.W, c.H);
+    Bitmap screen = RenderTest({15, 3}, c.W, c.H);
     EXPECT_TRUE(EveryPixelIs(screen, [&](int x, int y) {
       return x >= c.D && x < c.D + c.H ? screen.GetPixel(x, y) : clBlack;
     })) << c.W << "x" << c.H;
@@ -108,7 +108,7 @@ TEST(ColoredCircle, BlackOutsideTheSquare) {
 
 TEST(ColoredCircle, CircleIsMirrorSymmetricAboveAndBelowTheInnerSquare) {
   for (const CircleCase& c : kCircles) {
-    Bitmap screen = RenderTest(15, 0, c.W, c.H);
+    Bitmap screen = RenderTest({15, 0}, c.W, c.H);
     const int left = std::max(c.D, 0), right = std::min(c.D + c.H, c.W);
     for (int y = 1; y <= c.r - 2; ++y)
       for (int x = left; x < right; ++x) {
@@ -128,7 +128,7 @@ TEST(LineGrid, SeventeenLinesEachWayWithTheLastOnTheEdges) {
     const TColor C = kFull[r.Variant];
     std::vector<char> column = PartStarts(16, W), row = PartStarts(16, H);
     column[W - 1] = row[H - 1] = true;
-    Bitmap screen = RenderTest(21, r.Variant, W, H);
+    Bitmap screen = RenderTest({21, r.Variant}, W, H);
     EXPECT_TRUE(EveryPixelIs(screen, [&](int x, int y) {
       return column[x] || row[y] ? C : clBlack;
     })) << r.Text();
@@ -138,7 +138,7 @@ TEST(LineGrid, SeventeenLinesEachWayWithTheLastOnTheEdges) {
 TEST(LineGrid, LinePositionsOnFullHd) {
   const int rows[] = {0, 67, 135, 202, 270, 337, 405, 472, 540,
                       607, 675, 742, 810, 877, 945, 1012, 1079};
-  Bitmap screen = RenderTest(21, 6, 1920, 1080);
+  Bitmap screen = RenderTest({21, 6}, 1920, 1080);
   std::vector<PixelCase> cases;
   for (int y : rows) cases.push_back({1000, y, 0xFF0000}), cases.push_back({1001, y + 1, 0});
   for (int x = 0; x <= 1800; x += 120)

@@ -60,7 +60,7 @@ TEST(LevelStepPatterns, WholePictureAtEverySize) {
     for (auto [size, v] : kTextCases) {
       SCOPED_TRACE(::testing::Message() << "family " << s.Family << " " << size.W << "x"
                                         << size.H << " variant " << v);
-      Bitmap got = RenderTest(s.Family, v, size.W, size.H);
+      Bitmap got = RenderTest({s.Family, v}, size.W, size.H);
       Bitmap want = ModelPicture(
           size.W, size.H,
           [&](int x, int y) { return StepsBackground(s, v, size.W, size.H, x, y); },
@@ -73,7 +73,7 @@ TEST(LevelStepPatterns, WholePictureAtEverySize) {
 TEST(LevelStepPatterns, LabelsStandAtTheirPoints) {
   for (const Steps& s : kSteps)
     for (int v : {0, 4, 6}) {
-      Bitmap got = RenderTest(s.Family, v, 1366, 768);
+      Bitmap got = RenderTest({s.Family, v}, 1366, 768);
       for (const TextLine& line : StepLabels(s, v, 1366, 768)) {
         SCOPED_TRACE(::testing::Message() << "family " << s.Family << " variant " << v);
         EXPECT_TRUE(LineInkAt(got, line));
@@ -114,7 +114,7 @@ TEST(LevelStepPatterns, WorkedExamples) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.Name);
-    Bitmap got = RenderTest(k.Family, k.Variant, k.W, k.H);
+    Bitmap got = RenderTest({k.Family, k.Variant}, k.W, k.H);
     EXPECT_TRUE(PixelsAre(got, k.Pixels));
     for (const TextLine& label : k.Labels) EXPECT_TRUE(LineInkAt(got, label)) << label.Text;
   }

@@ -178,7 +178,7 @@ const SizeProbes kProbes[] = {
 
 TEST(MainTestPicture, PixelsAtRegionEdges) {
   for (const SizeProbes& s : kProbes) {
-    const Bitmap screen = RenderTest(1, 0, s.W, s.H);
+    const Bitmap screen = RenderTest({1, 0}, s.W, s.H);
     for (const Probe& p : s.probes)
       EXPECT_EQ(Hex(screen.GetPixel(p.x, p.y)), Hex(p.colour))
           << s.W << "x" << s.H << " at (" << p.x << ", " << p.y << "): " << p.what;
@@ -194,7 +194,7 @@ TColor RampColour(int m, int s) {
 
 TEST(MainTestPicture, EveryRampBandAtEveryStripEdge) {
   for (test::ScreenSize size : test::kScreenSizes) {
-    const Bitmap screen = RenderTest(1, 0, size.W, size.H);
+    const Bitmap screen = RenderTest({1, 0}, size.W, size.H);
     const int Sw = (size.W - 160) / 16, Y0 = (size.H - 672) / 2;
     for (int m = 0; m < 16; ++m)
       for (int s = 0; s < 256; ++s)
@@ -208,15 +208,15 @@ TEST(MainTestPicture, EveryRampBandAtEveryStripEdge) {
 }
 
 TEST(MainTestPicture, EveryVariantDrawsTheSamePicture) {
-  const Bitmap first = RenderTest(1, 0, 1281, 1023);
-  for (int v = 1; v < 7; ++v) EXPECT_EQ(RenderTest(1, v, 1281, 1023), first) << v;
+  const Bitmap first = RenderTest({1, 0}, 1281, 1023);
+  for (int v = 1; v < 7; ++v) EXPECT_EQ(RenderTest({1, v}, 1281, 1023), first) << v;
 }
 
 // Everything not covered by the border, frame, grid, ramps or bands stays the gray field, and
 // the grid is black wherever nothing is drawn over it.
 TEST(MainTestPicture, GrayFieldAndGridOutsideTheContent) {
   for (test::ScreenSize size : test::kScreenSizes) {
-    const Bitmap screen = RenderTest(1, 0, size.W, size.H);
+    const Bitmap screen = RenderTest({1, 0}, size.W, size.H);
     const int Right = 80 + 16 * ((size.W - 160) / 16);
     auto outsideContent = [&](int x, int y) {
       return (x < 80 || x > Right) && x >= 16 && x < size.W - 16 && y >= 16 && y < size.H - 16;

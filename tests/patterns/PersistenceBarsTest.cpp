@@ -18,7 +18,7 @@ std::string SizeText(int W, int H) { return std::to_string(W) + "x" + std::to_st
 Bitmap DrawOnly(int variant, int W, int H) {
   Bitmap screen(W, H, clWhite);
   Canvas fond(screen);
-  DrawTest(fond, 23, variant);
+  DrawTest(fond, {23, variant});
   return screen;
 }
 
@@ -60,7 +60,7 @@ TEST(PersistenceSquares, RenderShowsThreeSquaresAtTheLeftEdge) {
     for (int variant : {0, 1}) {
       const TColor square = variant == 0 ? clBlack : clWhite;
       const Bitmap background = DrawOnly(variant, s.W, s.H);
-      EXPECT_TRUE(EveryPixelIs(RenderTest(23, variant, s.W, s.H), [&](int x, int y) {
+      EXPECT_TRUE(EveryPixelIs(RenderTest({23, variant}, s.W, s.H), [&](int x, int y) {
         for (int top : s.Top)
           if (x < 32 && y >= top && y < top + 32) return square;
         return background.GetPixel(x, y);
@@ -76,7 +76,7 @@ TEST(PersistenceSquares, SquaresAreNotPartOfTheBackgroundDrawing) {
 
 TEST(PersistenceSquares, OtherTestsShowNoSquares) {
   for (int variant = 2; variant < 7; ++variant)
-    EXPECT_TRUE(RenderTest(23, variant, 1281, 1023) == DrawOnly(variant, 1281, 1023)) << variant;
+    EXPECT_TRUE(RenderTest({23, variant}, 1281, 1023) == DrawOnly(variant, 1281, 1023)) << variant;
 }
 
 TEST(PersistenceSquares, OnlyVariantsZeroAndOneAnimate) {
@@ -87,7 +87,7 @@ TEST(PersistenceSquares, OnlyVariantsZeroAndOneAnimate) {
   const Case cases[] = {{23, 0, true}, {23, 1, true}, {23, 2, false}, {23, 6, false},
                         {22, 0, false}, {24, 1, false}, {13, 0, false}};
   for (const Case& c : cases)
-    EXPECT_EQ(IsPersistenceTest(c.family, c.variant), c.animates) << c.family << "," << c.variant;
+    EXPECT_EQ(IsPersistenceTest({c.family, c.variant}), c.animates) << c.family << "," << c.variant;
 }
 
 TEST(PersistenceSquares, PictureIsASolidSquareInItsColour) {
@@ -122,7 +122,7 @@ Cycle RunCycle(int variant, std::size_t square, int width) {
   SquareLefts lefts = kStartLefts;
   Cycle cycle{0, 1};
   for (;;) {
-    TickSquares(23, variant, width, lefts);
+    TickSquares({23, variant}, width, lefts);
     if (lefts[square] == 0) return cycle;
     cycle.last = lefts[square];
     ++cycle.positions;
@@ -166,7 +166,7 @@ TEST(SquareTick, MovesOnlyTheSquaresOfTheCurrentPersistenceTest) {
   };
   for (const Case& c : cases) {
     SquareLefts lefts = before;
-    TickSquares(c.family, c.variant, 1920, lefts);
+    TickSquares({c.family, c.variant}, 1920, lefts);
     EXPECT_EQ(lefts, c.after) << c.family << "," << c.variant;
   }
 }
@@ -174,7 +174,7 @@ TEST(SquareTick, MovesOnlyTheSquaresOfTheCurrentPersistenceTest) {
 TEST(PersistenceSquares, DrawnAtTheirLeftValuesAndClippedAtTheRightEdge) {
   Bitmap screen = DrawOnly(0, 1366, 768);
   Canvas fond(screen);
-  DrawMovingSquares(fond, 23, 0, {1344, 1336, 8, 0, 0, 0});
+  DrawMovingSquares(fond, {23, 0}, {1344, 1336, 8, 0, 0, 0});
   EXPECT_TRUE(PixelsAre(screen, {{1343, 474, clWhite}, {1344, 474, clBlack},
                                  {1365, 505, clBlack}, {1335, 368, clWhite},
                                  {1336, 368, clBlack}, {1365, 399, clBlack},
@@ -191,10 +191,10 @@ constexpr TColor kBars[8] = {0xFFFFFF, 0x00FFFF, 0xFFFF00, 0x00FF00,
 TEST(ColourBars, EightBarsTileTheScreen) {
   for (const ScreenSize& s : kScreenSizes) {
     const std::vector<int> column = Parts(8, s.W), row = Parts(8, s.H);
-    EXPECT_TRUE(EveryPixelIs(RenderTest(23, 2, s.W, s.H), [&](int x, int) {
+    EXPECT_TRUE(EveryPixelIs(RenderTest({23, 2}, s.W, s.H), [&](int x, int) {
       return kBars[column[x]];
     })) << SizeText(s.W, s.H);
-    EXPECT_TRUE(EveryPixelIs(RenderTest(23, 3, s.W, s.H), [&](int, int y) {
+    EXPECT_TRUE(EveryPixelIs(RenderTest({23, 3}, s.W, s.H), [&](int, int y) {
       return kBars[row[y]];
     })) << SizeText(s.W, s.H);
   }
@@ -203,7 +203,7 @@ TEST(ColourBars, EightBarsTileTheScreen) {
 TEST(ColourBars, EdgesOnOddSizes) {
   const int columns[] = {0, 170, 341, 512, 683, 853, 1024, 1195, 1366};
   const int rows[] = {0, 127, 255, 383, 511, 639, 767, 895, 1023};
-  const Bitmap vertical = RenderTest(23, 2, 1366, 768), horizontal = RenderTest(23, 3, 1281, 1023);
+  const Bitmap vertical = RenderTest({23, 2}, 1366, 768), horizontal = RenderTest({23, 3}, 1281, 1023);
   std::vector<PixelCase> v, h;
   for (int k = 0; k < 8; ++k) {
     v.push_back({columns[k], 300, kBars[k]});
@@ -222,11 +222,11 @@ TEST(LevelSteps, SixteenStepsPerSetAfterABlackReference) {
   for (const ScreenSize& s : kScreenSizes) {
     const std::vector<int> stepX = Parts(17, s.W), stepY = Parts(17, s.H);
     const std::vector<int> setX = Parts(4, s.W), setY = Parts(4, s.H);
-    EXPECT_TRUE(EveryPixelIs(RenderTest(23, 4, s.W, s.H), [&](int x, int y) {
+    EXPECT_TRUE(EveryPixelIs(RenderTest({23, 4}, s.W, s.H), [&](int x, int y) {
       const int n = stepX[x];
       return n == 0 ? clBlack : TColor(16 * n - 1) * kSets[setY[y]];
     })) << "rows " << SizeText(s.W, s.H);
-    EXPECT_TRUE(EveryPixelIs(RenderTest(23, 5, s.W, s.H), [&](int x, int y) {
+    EXPECT_TRUE(EveryPixelIs(RenderTest({23, 5}, s.W, s.H), [&](int x, int y) {
       const int n = stepY[y];
       return n == 0 ? clBlack : TColor(16 * n - 1) * kSets[setX[x]];
     })) << "columns " << SizeText(s.W, s.H);
@@ -234,7 +234,7 @@ TEST(LevelSteps, SixteenStepsPerSetAfterABlackReference) {
 }
 
 TEST(LevelSteps, ReferenceAndEndSteps) {
-  const Bitmap rows = RenderTest(23, 4, 1366, 768), columns = RenderTest(23, 5, 1281, 1023);
+  const Bitmap rows = RenderTest({23, 4}, 1366, 768), columns = RenderTest({23, 5}, 1281, 1023);
   EXPECT_TRUE(PixelsAre(rows, {{79, 0, 0}, {79, 767, 0}, {80, 0, 0x0F0F0F}, {159, 191, 0x0F0F0F},
                                {160, 191, 0x1F1F1F}, {1365, 0, 0xFFFFFF}, {80, 192, 0x00000F},
                                {1365, 383, 0x0000FF}, {80, 384, 0x000F00}, {1365, 575, 0x00FF00},
@@ -254,11 +254,11 @@ TEST(IntensityGrid, SevenHuesInFourIntensities) {
   };
   for (const ScreenSize& s : kScreenSizes) {
     const std::vector<int> row = Parts(4, s.H), column = Parts(7, s.W);
-    EXPECT_TRUE(EveryPixelIs(RenderTest(23, 6, s.W, s.H), [&](int x, int y) {
+    EXPECT_TRUE(EveryPixelIs(RenderTest({23, 6}, s.W, s.H), [&](int x, int y) {
       return grid[row[y]][column[x]];
     })) << SizeText(s.W, s.H);
   }
-  const Bitmap odd = RenderTest(23, 6, 1281, 1023);
+  const Bitmap odd = RenderTest({23, 6}, 1281, 1023);
   EXPECT_TRUE(PixelsAre(odd, {{182, 254, 0xFFFFFF}, {183, 254, 0x00FFFF}, {183, 255, 0x00C0C0},
                               {914, 1022, 0x400040}, {915, 1022, 0x000040},
                               {1097, 1022, 0x000040}, {1098, 1022, 0x400000},

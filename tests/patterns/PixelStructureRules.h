@@ -1,6 +1,6 @@
 // What each pixel of the pixel-structure tests must be, as rules of the pixel's coordinates.
 #pragma once
-#include "toolkit/Color.h"
+#include "toolkit/Colour.h"
 
 namespace pb::test {
 

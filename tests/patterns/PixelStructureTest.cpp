@@ -51,7 +51,7 @@ class PixelStructure : public testing::TestWithParam<Case> {};
 
 TEST_P(PixelStructure, EveryScreenPixelFollowsTheRule) {
   const Case c = GetParam();
-  const Bitmap screen = RenderTest(c.family, c.variant, c.size.W, c.size.H);
+  const Bitmap screen = RenderTest({c.family, c.variant}, c.size.W, c.size.H);
   EXPECT_TRUE(EveryPixelIs(screen, [&](int x, int y) {
     return PixelStructureRule(c.family, c.variant, x, y, c.size.W);
   }));
@@ -83,7 +83,7 @@ TEST(PixelStructure, WorkedExamples) {
   std::map<std::pair<int, int>, Bitmap> screens;
   for (const Example& e : examples) {
     auto [at, fresh] = screens.try_emplace({e.family, e.variant});
-    if (fresh) at->second = RenderTest(e.family, e.variant, 1920, 1080);
+    if (fresh) at->second = RenderTest({e.family, e.variant}, 1920, 1080);
     EXPECT_EQ(Hex(at->second.GetPixel(e.x, e.y)), Hex(e.colour))
         << "family " << e.family << " variant " << e.variant << " at (" << e.x << ", " << e.y
         << ")";
@@ -101,7 +101,7 @@ TEST(PixelStructure, TwoPixelLinesAtTheRightEdge) {
                         {1282, 1280, 0xFFFFFF}, {1282, 1281, 0xFFFFFF}, {1920, 1917, 0xFFFFFF},
                         {1920, 1918, 0x000000}, {1920, 1919, 0x000000}};
   for (const Edge& e : edges) {
-    const Bitmap screen = RenderTest(6, 0, e.W, 600);
+    const Bitmap screen = RenderTest({6, 0}, e.W, 600);
     for (int y : {0, 599}) EXPECT_EQ(screen.GetPixel(e.x, y), e.colour) << e.W << ": " << e.x;
   }
 }
@@ -115,8 +115,8 @@ TEST(PixelStructure, IgnoresTheToolsLeftOnTheCanvas) {
       Canvas fond(screen);
       fond.Pen = TPen{0x123456, 5, PenStyle::Clear};
       fond.Brush = TBrush{0x654321, BrushStyle::DiagCross};
-      DrawTest(fond, family, variant);
-      EXPECT_EQ(screen, RenderTest(family, variant, 331, 227)) << family << "/" << variant;
+      DrawTest(fond, {family, variant});
+      EXPECT_EQ(screen, RenderTest({family, variant}, 331, 227)) << family << "/" << variant;
     }
 }
 

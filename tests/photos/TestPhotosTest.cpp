@@ -10,7 +10,7 @@
 #include <string>
 
 #include "patterns/Patterns.h"
-#include "patterns/Pictures.h"
+#include "patterns/AssetPictures.h"
 #include "tests/patterns/PatternTestUtil.h"
 #include "toolkit/PngFile.h"
 
@@ -100,7 +100,7 @@ TEST(DrawTestPhoto, ScreenSizes) {
   for (const ScreenCase& c : kScreens) {
     SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
     const Bitmap& photo = TestPhoto(c.variant);
-    Bitmap screen = RenderTest(24, c.variant, c.w, c.h);
+    Bitmap screen = RenderTest({24, c.variant}, c.w, c.h);
     bool unscaled = c.image.Width() == photo.Width() && c.image.Height() == photo.Height();
     EXPECT_TRUE(EveryPixelIs(screen, [&](int x, int y) {
       if (!c.image.Contains(x, y)) return clBlack;

@@ -27,7 +27,7 @@ class FakeMainWindow : public MainWindow {
   void ShowTest() override {
     Fond = true;
     Shown.clear();
-    Log.push_back("test " + std::to_string(s_.CurrentFamily) + "," + std::to_string(s_.CurrentVariant));
+    Log.push_back("test " + std::to_string(s_.CurrentTest.Family()) + "," + std::to_string(s_.CurrentTest.Variant()));
   }
   void ShowGallery() override {
     Fond = InfoOpen = false;

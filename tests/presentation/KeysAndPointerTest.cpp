@@ -16,9 +16,8 @@ struct Screen {
   Screen(int family, int variant, bool testMode = true) {
     s.ScreenWidth = 1920;
     s.ScreenHeight = 1080;
-    s.CurrentFamily = family;
-    s.CurrentVariant = variant;
-    s.CurrentPage = PageOfFamily(family);
+    s.CurrentTest = TestId(family, variant);
+    s.CurrentPage = TestId::PageOfFamily(family);
     w.Fond = testMode;
   }
   Screen(const Screen&) = delete;  // the fake and the navigator point at this state
@@ -99,7 +98,7 @@ TEST(KeyTable, EscapeStopsTheSlideShowAndReturnsWithVariantZero) {
   SetupScreen sc(Setup::SlideShow);
   sc.nav.FormKeyDown(Key::Escape);
   EXPECT_FALSE(sc.w.SlideShow);
-  EXPECT_EQ(sc.s.CurrentVariant, 0);
+  EXPECT_EQ(sc.s.CurrentTest.Variant(), 0);
   sc.nav.FormKeyDown(Key::Right);  // navigation works again
   EXPECT_EQ(sc.w.Last(), "test 7,1");
 }
@@ -107,8 +106,8 @@ TEST(KeyTable, EscapeStopsTheSlideShowAndReturnsWithVariantZero) {
 TEST(KeyTable, MainTestPictureKeyKeepsPage) {
   Screen sc(14, 5);
   sc.nav.FormKeyDown(Key::D1);
-  EXPECT_EQ(sc.s.CurrentFamily, 1);
-  EXPECT_EQ(sc.s.CurrentVariant, 0);
+  EXPECT_EQ(sc.s.CurrentTest.Family(), 1);
+  EXPECT_EQ(sc.s.CurrentTest.Variant(), 0);
   EXPECT_EQ(sc.s.CurrentPage, 3);
 }
 

@@ -18,8 +18,7 @@ struct Fixture {
   Fixture(int family, int variant, int page, bool testMode) {
     s.ScreenWidth = 1920;
     s.ScreenHeight = 1080;
-    s.CurrentFamily = family;
-    s.CurrentVariant = variant;
+    s.CurrentTest = TestId(family, variant);
     s.CurrentPage = page;
     w.Fond = testMode;
   }
@@ -57,8 +56,8 @@ TEST(Stepping, OperationsMoveToTheRightTestOrGalleryPage) {
   for (const StepCase& c : cases) {
     Fixture f(c.family, c.variant, c.page, c.testMode);
     (f.nav.*c.op)();
-    EXPECT_EQ(f.s.CurrentFamily, c.wantFamily) << c.name;
-    EXPECT_EQ(f.s.CurrentVariant, c.wantVariant) << c.name;
+    EXPECT_EQ(f.s.CurrentTest.Family(), c.wantFamily) << c.name;
+    EXPECT_EQ(f.s.CurrentTest.Variant(), c.wantVariant) << c.name;
     EXPECT_EQ(f.s.CurrentPage, c.wantPage) << c.name;
     EXPECT_EQ(f.w.Last(), c.wantAction) << c.name;
     EXPECT_EQ(f.w.Log.size(), 1u) << c.name;
@@ -71,8 +70,8 @@ TEST(Stepping, VariantWalkVisitsAllTestsInOrder) {
   Fixture f(2, 0, 0, true);
   std::vector<std::string> seen;
   for (int i = 0; i < 168; ++i) {
-    EXPECT_EQ(f.s.CurrentPage, PageOfFamily(f.s.CurrentFamily));
-    seen.push_back(std::to_string(f.s.CurrentFamily) + "," + std::to_string(f.s.CurrentVariant));
+    EXPECT_EQ(f.s.CurrentPage, TestId::PageOfFamily(f.s.CurrentTest.Family()));
+    seen.push_back(std::to_string(f.s.CurrentTest.Family()) + "," + std::to_string(f.s.CurrentTest.Variant()));
     f.nav.NextVariant();
   }
   EXPECT_EQ(f.w.Last(), "gallery 5");
@@ -81,8 +80,8 @@ TEST(Stepping, VariantWalkVisitsAllTestsInOrder) {
 
   Fixture back(25, 6, 5, true);
   for (int i = 167; i >= 0; --i) {
-    ASSERT_EQ(back.s.CurrentFamily, 2 + i / 7);
-    ASSERT_EQ(back.s.CurrentVariant, i % 7);
+    ASSERT_EQ(back.s.CurrentTest.Family(), 2 + i / 7);
+    ASSERT_EQ(back.s.CurrentTest.Variant(), i % 7);
     back.nav.PreviousVariant();
   }
   EXPECT_EQ(back.w.Last(), "gallery 0");
@@ -98,8 +97,8 @@ TEST(SlideShow, TicksRunFamiliesOneToTwentyFourAndWrap) {
     Fixture f(c.family, c.variant, 3, false);
     f.s.LoopAllPages = 1;
     f.nav.buclaTimer();
-    EXPECT_EQ(f.s.CurrentFamily, c.wantFamily) << c.family << "," << c.variant;
-    EXPECT_EQ(f.s.CurrentVariant, c.wantVariant) << c.family << "," << c.variant;
+    EXPECT_EQ(f.s.CurrentTest.Family(), c.wantFamily) << c.family << "," << c.variant;
+    EXPECT_EQ(f.s.CurrentTest.Variant(), c.wantVariant) << c.family << "," << c.variant;
     EXPECT_EQ(f.s.CurrentPage, 3) << "the slide show leaves the page alone";
     EXPECT_EQ(f.w.Last(), "test " + std::to_string(c.wantFamily) + "," + std::to_string(c.wantVariant));
   }
@@ -110,17 +109,17 @@ TEST(SlideShow, FullCycleIs168TicksAndNeverReachesFamily25) {
   f.s.LoopAllPages = 1;
   for (int i = 0; i < 168; ++i) {
     f.nav.buclaTimer();
-    ASSERT_NE(f.s.CurrentFamily, 25);
+    ASSERT_NE(f.s.CurrentTest.Family(), 25);
   }
-  EXPECT_EQ(f.s.CurrentFamily, 1);
-  EXPECT_EQ(f.s.CurrentVariant, 6);
+  EXPECT_EQ(f.s.CurrentTest.Family(), 1);
+  EXPECT_EQ(f.s.CurrentTest.Variant(), 6);
 }
 
 TEST(SlideShow, TickDoesNothingWhileLoopAllPagesIsOff) {
   Fixture off(4, 2, 0, true);
   off.s.LoopAllPages = 0;
   off.nav.buclaTimer();
-  EXPECT_EQ(off.s.CurrentVariant, 2);
+  EXPECT_EQ(off.s.CurrentTest.Variant(), 2);
   EXPECT_TRUE(off.w.Log.empty());
   Fixture on(4, 2, 0, true);
   on.s.LoopAllPages = 2;  // any non-zero byte is on

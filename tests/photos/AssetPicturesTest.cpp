@@ -1,5 +1,5 @@
 // The built-in assets and the pictures made from them.
-#include "patterns/Pictures.h"
+#include "patterns/AssetPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -59,11 +59,6 @@ TEST(TestPhoto, EachVariantIsItsOwnPhotograph) {
   EXPECT_THROW(TestPhoto(7), std::out_of_range);
 }
 
-TEST(FlowerPicture, Is711By601) {
-  EXPECT_EQ(FlowerPicture().Width(), 711);
-  EXPECT_EQ(FlowerPicture().Height(), 601);
-}
-
 TEST(LoadPicture, ReportsABadAssetOnStandardError) {
   const test::BadPicture cases[] = {
       {"truncated", ReadBytes(FixturePath("truncated.jpg")), "Premature end of JPEG file"},
@@ -88,31 +83,6 @@ TEST(Credits, NameEveryPhotograph) {
   for (const auto& entry : fs::directory_iterator(SourcePath("assets/photos")))
     EXPECT_NE(credits.find(entry.path().filename().string()), std::string::npos)
         << entry.path().filename();
-}
-
-bool IsGrey(TColor c) { return RedOf(c) == GreenOf(c) && GreenOf(c) == BlueOf(c); }
-
-// Grey on black: two cabinets at the sides, a round woofer in the middle, black around them.
-TEST(SpeakerPicture, GreySpeakersOnBlack) {
-  const Bitmap& spk = SpeakerPicture();
-  ASSERT_EQ(spk.Width(), 570);
-  ASSERT_EQ(spk.Height(), 130);
-  for (int y = 0; y < 130; ++y)
-    for (int x = 0; x < 570; ++x)
-      ASSERT_TRUE(IsGrey(spk.GetPixel(x, y))) << x << ", " << y;
-  // Black margins above and below, and black gaps between the three speakers.
-  for (int x = 0; x < 570; ++x)
-    for (int y : {0, 4, 125, 129}) ASSERT_EQ(spk.GetPixel(x, y), clBlack) << x << ", " << y;
-  for (int x : {0, 19, 160, 410, 550, 569})
-    for (int y = 0; y < 130; ++y) ASSERT_EQ(spk.GetPixel(x, y), clBlack) << x << ", " << y;
-  // Lit at the middle of each speaker: the left and right cabinets and the centre woofer.
-  for (int x : {65, 285, 505})
-    for (int y : {40, 65, 90}) EXPECT_NE(spk.GetPixel(x, y), clBlack) << x << ", " << y;
-  // The round woofer: lit at its middle edges, black in the corners of its square.
-  EXPECT_NE(spk.GetPixel(226, 65), clBlack);
-  EXPECT_NE(spk.GetPixel(285, 6), clBlack);
-  EXPECT_EQ(spk.GetPixel(228, 8), clBlack);
-  EXPECT_EQ(spk.GetPixel(342, 122), clBlack);
 }
 
 }  // namespace

@@ -9,11 +9,8 @@ namespace pb {
 
 // The 1920 x 1080 photograph of family 24's variant (0 to 6).
 const Bitmap& TestPhoto(int variant);
-// The 711 x 601 flower photograph of the touch tests.
-const Bitmap& FlowerPicture();
-// The 570 x 130 loudspeaker picture of the speaker test: left speaker, round centre woofer,
-// right speaker, grey on black.
-const Bitmap& SpeakerPicture();
+// The JPEG asset called name, decoded on first use and kept for the run.
+const Bitmap& AssetPicture(std::string_view name);
 
 // A photograph is empty when its asset is missing or damaged; the reason has then been written
 // to standard error, once.
@@ -21,8 +18,5 @@ const Bitmap& SpeakerPicture();
 // Decodes the JPEG bytes of the asset called name. On failure writes one line naming the asset
 // and the reason to standard error and returns an empty bitmap.
 Bitmap LoadPicture(std::string_view name, std::span<const unsigned char> bytes);
-
-// Draws the loudspeaker picture (what SpeakerPicture keeps).
-Bitmap DrawSpeakerPicture();
 
 }  // namespace pb

@@ -1,13 +1,11 @@
 // Dispatch from a test to its family's drawing, and the headless render of a test screen.
-#include <stdexcept>
-
 #include "patterns/Patterns.h"
 #include "patterns/Persistence.h"
 
 namespace pb {
 
-void DrawTest(Canvas& fond, int family, int variant) {
-  if (variant < 0 || variant > 6) throw std::out_of_range("variant must be 0 to 6");
+void DrawTest(Canvas& fond, TestId test) {
+  const int family = test.Family(), variant = test.Variant();
   switch (family) {
     case 1: return DrawMainTestPicture(fond);
     case 2: return DrawSolidColor(fond, variant);
@@ -31,18 +29,17 @@ void DrawTest(Canvas& fond, int family, int variant) {
     case 22: return DrawPixelPairs(fond, variant);
     case 23: return DrawPersistenceAndBars(fond, variant);
     case 24: return DrawTestPhoto(fond, variant);
-    case 25: throw NotBuiltError("the touch and speaker tests have no headless picture yet");
-    default: throw std::out_of_range("family must be 1 to 25");
+    default: throw NotBuiltError("the touch and speaker tests have no headless picture yet");
   }
 }
 
 bool PaintsWholeScreen(int family) { return family >= 1 && family <= 24; }
 
-Bitmap RenderTest(int family, int variant, int width, int height) {
+Bitmap RenderTest(TestId test, int width, int height) {
   Bitmap screen(width, height, clWhite);
   Canvas fond(screen);
-  DrawTest(fond, family, variant);
-  DrawMovingSquares(fond, family, variant, kStartLefts);
+  DrawTest(fond, test);
+  DrawMovingSquares(fond, test, kStartLefts);
   return screen;
 }
 

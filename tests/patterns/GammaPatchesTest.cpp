@@ -53,7 +53,7 @@ TEST(GammaTest, WholePictureAtEverySize) {
   cases.push_back({{1281, 1023}, 5});
   for (auto [s, v] : cases) {
     SCOPED_TRACE(::testing::Message() << s.W << "x" << s.H << " variant " << v);
-    Bitmap got = RenderTest(9, v, s.W, s.H);
+    Bitmap got = RenderTest({9, v}, s.W, s.H);
     Bitmap want = ModelPicture(
         s.W, s.H, [&](int x, int y) { return GammaBackground(v, s.W, s.H, x, y); },
         GammaLabels(v, s.W, s.H));
@@ -65,7 +65,7 @@ TEST(GammaTest, WorkedExampleAt1920x1080) {
   const TColor kFull[7] = {0xFFFFFF, 0xFF00FF, 0x00FFFF, 0xFFFF00, 0x0000FF, 0x00FF00, 0xFF0000};
   for (int v = 0; v < 7; ++v) {
     SCOPED_TRACE(v);
-    Bitmap got = RenderTest(9, v, 1920, 1080);
+    Bitmap got = RenderTest({9, v}, 1920, 1080);
     const TColor patch22 = Hue(v, 186), patch30 = Hue(v, 202), full = kFull[v];
     EXPECT_TRUE(PixelsAre(got, {
         {0, 0, 0x000000}, {1, 0, full}, {0, 1, full}, {21, 26, full},   // first stripe
@@ -83,7 +83,7 @@ TEST(GammaTest, WorkedExampleAt1920x1080) {
 // cell shows the patch colour over the checkerboard.
 TEST(GammaTest, LabelCellRunsAboveShortPatches) {
   for (int v : {0, 4}) {
-    Bitmap got = RenderTest(9, v, 900, 600);
+    Bitmap got = RenderTest({9, v}, 900, 600);
     const TColor full = Hue(v, 255);
     for (int n = 1; n <= 19; ++n) {
       const int top = (2 * n - 1) * 15 - 2, patch = Hue(v, kLevels[n - 1]);

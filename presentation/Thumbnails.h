@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 
+#include "patterns/TestId.h"
 #include "toolkit/Bitmap.h"
 
 namespace pb {
@@ -15,10 +16,13 @@ enum class ThumbnailKind {
   Photo,   // the photograph as its own 1920 x 1080 screen shows it, centre square scaled down
 };
 
-ThumbnailKind ThumbnailKindOf(int family, int variant);
+// 110 x 110 thumbnail for a test that has no drawing: the title on a dark tile.
+Bitmap PlainThumbnail(const std::string& title);
 
-// The thumbnail of (family 2..25, variant 0..6). A test this build cannot draw gets a plain
-// tile with its title.
-Bitmap MakeThumbnail(int family, int variant, const std::string& title);
+ThumbnailKind ThumbnailKindOf(TestId test);
+
+// The thumbnail of a test of families 2..25. A test this build cannot draw gets a plain tile
+// with its title.
+Bitmap MakeThumbnail(TestId test, const std::string& title);
 
 }  // namespace pb

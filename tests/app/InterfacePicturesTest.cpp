@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/HomePage.h"
-#include "app/Pictures.h"
+#include "app/InterfacePictures.h"
 
 namespace pb {
 namespace {

@@ -1,7 +1,7 @@
 // The loudspeaker picture of the speaker test, drawn with the canvas: two cabinets flanking a
 // large round woofer, in greys on black.
-#include "patterns/Pictures.h"
 #include "toolkit/Canvas.h"
+#include "touchsound/TestPictures.h"
 
 namespace pb {
 
@@ -41,6 +41,11 @@ Bitmap DrawSpeakerPicture() {
   Cabinet(c, 20);
   Driver(c, kWidth / 2, kHeight / 2, 60);
   Cabinet(c, kWidth - 20 - 90);
+  return picture;
+}
+
+const Bitmap& SpeakerPicture() {
+  static const Bitmap picture = DrawSpeakerPicture();
   return picture;
 }
 

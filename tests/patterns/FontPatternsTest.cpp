@@ -56,7 +56,7 @@ TEST(FontTests, WholePictureAtEverySize) {
     for (auto [size, v] : kTextCases) {
       SCOPED_TRACE(::testing::Message()
                    << "family " << f.Number << " " << size.W << "x" << size.H << " variant " << v);
-      Bitmap got = RenderTest(f.Number, v, size.W, size.H);
+      Bitmap got = RenderTest({f.Number, v}, size.W, size.H);
       const TColor background = Hue(v, 128);
       Bitmap want = ModelPicture(
           size.W, size.H, [&](int, int) { return background; }, f.Lines(v, size.H));
@@ -73,7 +73,7 @@ TEST(FontTests, LevelsAndPositionsOfTheWorkedExamples) {
   for (const Case& k : cases)
     for (int v : {0, 3, 6}) {
       SCOPED_TRACE(::testing::Message() << k.H << " rows, line " << k.Line << ", variant " << v);
-      Bitmap got = RenderTest(10, v, 1366, k.H);
+      Bitmap got = RenderTest({10, v}, 1366, k.H);
       TextLine line{0, k.Y, SampleText(), Arial13(true, true, Hue(v, k.Level)), Hue(v, 128)};
       EXPECT_TRUE(LineInkAt(got, line));
       // Nothing is written below the last line's cell.
@@ -90,7 +90,7 @@ TEST(BwFontTests, LineTopsSizesAndColours) {
   const Case cases[] = {{1, 16, 14, 0x000000},  {2, 51, 15, 0xD0D0D0}, {3, 87, 16, 0x000000},
                         {4, 124, 17, 0xD0D0D0}, {20, 852, 33, 0xD0D0D0}, {21, 906, 34, 0x000000}};
   for (int v = 0; v < 7; ++v) {
-    Bitmap got = RenderTest(11, v, 1920, 1080);
+    Bitmap got = RenderTest({11, v}, 1920, 1080);
     for (const Case& k : cases) {
       SCOPED_TRACE(::testing::Message() << "line " << k.Line << ", variant " << v);
       TFont font = Arial13(false, true, k.Colour);

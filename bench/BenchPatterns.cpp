@@ -1,10 +1,10 @@
 // Drawing time of every test at two screen sizes; compare with the full-frame fill yardstick.
 #include <string>
 
-#include "bench/Bench.h"
+#include "Bench.h"
 #include "patterns/Catalogue.h"
 #include "patterns/Patterns.h"
-#include "patterns/Pictures.h"
+#include "patterns/AssetPictures.h"
 
 namespace pb::bench {
 
@@ -15,7 +15,7 @@ namespace {
 void DrawOnce(Bitmap& screen, int family, int variant) {
   if (!PaintsWholeScreen(family)) screen.Fill(clWhite);
   Canvas fond(screen);
-  DrawTest(fond, family, variant);
+  DrawTest(fond, {family, variant});
 }
 
 bool Drawable(int family, int variant) {
@@ -44,7 +44,7 @@ void BM_Test(benchmark::State& state, int family, int variant) {
 // Every test this build can draw, named BM_Test/F<family>V<variant>/W/H.
 void RegisterTestBenchmarks() {
   for (int f = 1; f <= 24; ++f)
-    for (int v = 0; v < kVariants; ++v) {
+    for (int v = 0; v < TestId::kVariants; ++v) {
       if (f == 1 && v > 0) break;  // family 1 draws one picture for every variant
       if (!Drawable(f, v)) continue;
       std::string name = "BM_Test/F" + std::to_string(f) + "V" + std::to_string(v);

@@ -1,5 +1,5 @@
 // Lazily decoded, cached pictures from the built-in assets.
-#include "patterns/Pictures.h"
+#include "patterns/AssetPictures.h"
 
 #include <array>
 #include <iostream>
@@ -12,18 +12,14 @@
 
 namespace pb {
 
-namespace {
-
 // Decoded once per run: assets never change while the program runs.
-const Bitmap& CachedJpeg(std::string_view name) {
+const Bitmap& AssetPicture(std::string_view name) {
   static std::map<std::string, Bitmap, std::less<>> cache;
   auto it = cache.find(name);
   if (it == cache.end())
     it = cache.emplace(std::string(name), LoadPicture(name, Asset(name))).first;
   return it->second;
 }
-
-}  // namespace
 
 Bitmap LoadPicture(std::string_view name, std::span<const unsigned char> bytes) {
   Bitmap picture;
@@ -42,14 +38,7 @@ const Bitmap& TestPhoto(int variant) {
       "photos/photo5.jpg", "photos/photo6.jpg", "photos/photo7.jpg"};
   if (variant < 0 || variant >= int(kNames.size()))
     throw std::out_of_range("test photo variant must be 0 to 6");
-  return CachedJpeg(kNames[variant]);
-}
-
-const Bitmap& FlowerPicture() { return CachedJpeg("photos/flower.jpg"); }
-
-const Bitmap& SpeakerPicture() {
-  static const Bitmap picture = DrawSpeakerPicture();
-  return picture;
+  return AssetPicture(kNames[variant]);
 }
 
 }  // namespace pb

@@ -1,9 +1,8 @@
 // Drawing the program's own pictures with anti-aliased shapes.
-#include "app/Pictures.h"
+#include "app/InterfacePictures.h"
 
 #include <functional>
 #include <map>
-#include <sstream>
 #include <vector>
 
 #include "app/Shapes.h"
@@ -62,23 +61,6 @@ Bitmap GlyphState(Glyph glyph, const GlyphLook& look) {
     Paint(b, ink, look.Ink);
   FillOutside(b, disc, kKeyColour);
   return b;
-}
-
-// Splits a title into lines that fit width pixels in the canvas's font.
-std::vector<std::string> WrapWords(Canvas& c, const std::string& text, int width) {
-  std::vector<std::string> lines;
-  std::istringstream words(text);
-  std::string word, line;
-  while (words >> word) {
-    std::string longer = line.empty() ? word : line + " " + word;
-    if (!line.empty() && c.TextWidth(longer) > width) {
-      lines.push_back(line);
-      longer = word;
-    }
-    line = longer;
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
 }
 
 // Each picture is drawn once per run, on first use.
@@ -172,26 +154,6 @@ const Bitmap& FramePicture() {
 
 const Bitmap& TogglePicture(bool on) {
   return Kept(kToggles + on, [on] { return DrawToggle(on); });
-}
-
-Bitmap PlainThumbnail(const std::string& title) {
-  Bitmap b(110, 110, 0x00303030);
-  Canvas c(b);
-  c.Brush.Color = 0x00303030;
-  c.Pen.Color = 0x00484848;
-  c.Rectangle(0, 0, 110, 110);
-  c.Font.Name = "Verdana";
-  c.Font.Size = 11;  // pixels: points at 72 DPI
-  c.Font.PixelsPerInch = 72;
-  c.Font.Color = 0x00C8C8C8;
-  c.Font.Antialiased = true;
-  std::vector<std::string> lines = WrapWords(c, title, 96);
-  int lineHeight = c.TextHeight("Ag") + 2, y = (110 - lineHeight * int(lines.size())) / 2;
-  for (const std::string& line : lines) {
-    c.TextOut((110 - c.TextWidth(line)) / 2, y, line);
-    y += lineHeight;
-  }
-  return b;
 }
 
 }  // namespace pb

@@ -1,5 +1,5 @@
 // The program's own pictures, drawn in code: tool-bar and panel-header backgrounds, button
-// glyph strips, edge arrows, the hover frame, the toggles and plain thumbnails.
+// glyph strips, edge arrows, the hover frame and the toggles.
 #pragma once
 #include <string>
 
@@ -29,7 +29,5 @@ const Bitmap& ArrowPicture(Arrow arrow);
 const Bitmap& FramePicture();
 // 22 x 22 toggle on the panel colour.
 const Bitmap& TogglePicture(bool on);
-// 110 x 110 thumbnail for a test that has no drawing: the title on a dark tile.
-Bitmap PlainThumbnail(const std::string& title);
 
 }  // namespace pb

@@ -1,0 +1,24 @@
+// The preparation's pieces, in order.
+#include "app/GalleryPreparation.h"
+
+namespace pb {
+
+bool GalleryPreparation::PrepareNext() {
+  static constexpr int kTextFamilies[] = {10, 11};
+  if (done_) return false;
+  if (!fondTouched_) {
+    fondTouched_ = true;
+    screen_.DrawHidden(0);
+    return true;
+  }
+  for (int p = 0; p < TestId::kPages; ++p)
+    if (pages_[p].MakeNextThumbnail(s_.Titles)) return true;
+  if (textsDrawn_ == 2) {
+    done_ = true;
+    return false;
+  }
+  screen_.DrawHidden(kTextFamilies[textsDrawn_++]);
+  return true;
+}
+
+}  // namespace pb

@@ -1,0 +1,31 @@
+// After start-up, one piece per tick while the gallery shows: fond's memory (fresh memory is
+// slow to touch the first time), the thumbnails of the pages not yet seen, and the glyphs of
+// the font tests; so first showings find what they need ready.
+#pragma once
+#include "app/GalleryPages.h"
+#include "presentation/TestScreen.h"
+
+namespace pb {
+
+class GalleryPreparation {
+ public:
+  GalleryPreparation(TestScreen& screen, GalleryPages& pages, const ProgramState& state)
+      : screen_(screen), pages_(pages), s_(state) {}
+
+  // Whether the gallery runs the preparation (tests that turn pages themselves switch it off).
+  bool InGallery = true;
+
+  // Does one piece; false when everything is done.
+  bool PrepareNext();
+  bool Done() const { return done_; }
+
+ private:
+  TestScreen& screen_;
+  GalleryPages& pages_;
+  const ProgramState& s_;
+  bool fondTouched_ = false;
+  int textsDrawn_ = 0;
+  bool done_ = false;
+};
+
+}  // namespace pb

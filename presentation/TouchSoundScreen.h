@@ -1,0 +1,17 @@
+// Family 25's screen, the touch tests (variants 0 to 5) and the speaker test (variant 6): the
+// test screen hands it the fresh canvas of fond where other families run their drawing.
+#pragma once
+#include "toolkit/Canvas.h"
+
+namespace pb {
+
+class TouchSoundScreen {
+ public:
+  virtual ~TouchSoundScreen() = default;
+  // Sets up the test of this variant on fond's fresh full-screen canvas. It may show `work`
+  // and bring it to the front, and start what the test runs; the next ShowTest or ShowGallery
+  // hides `work` again. The test screen shows fond afterwards.
+  virtual void SetUp(Canvas& fond, int variant) = 0;
+};
+
+}  // namespace pb
