@@ -22,6 +22,13 @@ void Bitmap::Resize(int width, int height, TColor fill) {
     data_.assign(count, ToPixel(fill));
 }
 
+void Bitmap::Allocate(int width, int height) {
+  if (width < 0 || height < 0) throw std::invalid_argument("negative bitmap size");
+  data_.resize(std::size_t(width) * std::size_t(height));
+  width_ = width;
+  height_ = height;
+}
+
 // pixman's fill runs at memory speed; std::fill is the fallback for sizes pixman refuses.
 void Bitmap::Fill(TColor colour) {
   if (Empty()) return;
