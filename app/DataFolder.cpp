@@ -1,12 +1,10 @@
 // Finding the documents folder the XDG way and making the program's data folder below it.
 #include "app/DataFolder.h"
 
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <fstream>
+
+#include "toolkit/System.h"
 
 namespace pb {
 
@@ -15,11 +13,6 @@ namespace {
 std::string EnvOr(const char* name, const std::string& fallback) {
   const char* v = std::getenv(name);
   return v && *v ? std::string(v) : fallback;
-}
-
-std::string HomeFromPasswd() {
-  const passwd* pw = getpwuid(getuid());
-  return pw && pw->pw_dir ? std::string(pw->pw_dir) : std::string();
 }
 
 // The shell-quoted value of a user-dirs line: "$HOME/x" or "/abs/path", backslash escapes.
@@ -36,7 +29,7 @@ std::optional<std::string> UnquoteUserDir(const std::string& raw, const std::str
 }
 
 // A folder that cannot be made is reported by the first write of the settings file.
-void MakeDir(const std::string& path) { (void)mkdir(path.c_str(), 0755); }
+void MakeDir(const std::string& path) { (void)MakeFolder(path); }
 
 // Creates every missing folder along an absolute path.
 void MakeDirs(const std::string& path) {
@@ -63,7 +56,7 @@ std::optional<std::string> DocumentsFolderOf(const std::string& home, const std:
 }
 
 std::optional<std::string> FindDocumentsFolder() {
-  std::string home = EnvOr("HOME", HomeFromPasswd());
+  std::string home = HomeFolder();
   return DocumentsFolderOf(home, EnvOr("XDG_CONFIG_HOME", home + "/.config"));
 }
 

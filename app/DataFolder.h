@@ -9,8 +9,7 @@ namespace pb {
 // home/Documents. Empty home means the home cannot be determined: no documents folder.
 std::optional<std::string> DocumentsFolderOf(const std::string& home, const std::string& configHome);
 
-// The same from the environment: $HOME (else the password database) and $XDG_CONFIG_HOME
-// (else $HOME/.config).
+// The same for this user: the home folder and $XDG_CONFIG_HOME (else home/.config).
 std::optional<std::string> FindDocumentsFolder();
 
 // Appends Tarnwell/Pixbrook/ to documents and creates the documents folder and the two below it

@@ -9,7 +9,6 @@
 #include "monitorinfo/DecimalSeparator.h"
 #include "monitorinfo/MonitorInfo.h"
 #include "monitorinfo/VideoModeRows.h"
-#include "patterns/Gamma.h"
 
 namespace pb {
 
@@ -21,7 +20,6 @@ constexpr int kMinWidth = 900, kMinHeight = 600;
 
 bool TForm1::FormCreate(const DisplayFacts& facts, int screenWidth, int screenHeight) {
   s_.Titles = TestTitles(s_.Device);
-  s_.GammaLevels = ComputeGammaLevels();
   s_.CurrentPage = 0;
   s_.CurrentTest = TestId();
   s_.ScreenWidth = screenWidth;

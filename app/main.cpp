@@ -1,5 +1,6 @@
 // Program entry: the window, the main window's start-up, the information bar, the main loop.
 #include <exception>
+#include <iostream>
 #include <string>
 
 #include "app/Form1.h"
@@ -7,6 +8,7 @@
 #include "app/Trace.h"
 #include "toolkit/Application.h"
 #include "toolkit/Clock.h"
+#include "toolkit/FontEngine.h"
 #include "toolkit/MessageBox.h"
 
 namespace {
@@ -20,6 +22,7 @@ struct SilentClick : pb::ClickSound {
 
 int main() {
   using namespace pb;
+  FontEngine::SetSharedWarn([](const std::string& m) { std::cerr << "pixbrook: " << m << "\n"; });
   std::int64_t startMs = MonotonicMs();
   std::unique_ptr<Trace> trace = Trace::FromEnvironment();
   if (trace) trace->Start(startMs);

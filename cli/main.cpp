@@ -9,6 +9,7 @@
 #include "cli/EdidCommands.h"
 #include "patterns/Catalogue.h"
 #include "patterns/Patterns.h"
+#include "toolkit/FontEngine.h"
 #include "toolkit/PngFile.h"
 
 namespace {
@@ -77,6 +78,7 @@ int List(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  pb::FontEngine::SetSharedWarn([](const std::string& m) { std::cerr << "pixbrook: " << m << "\n"; });
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) return Usage();
   try {

@@ -12,11 +12,6 @@ TestId::TestId(int family, int variant) : family_(family), variant_(variant) {
                             " (families 1 to 25, variants 0 to 6)");
 }
 
-std::optional<TestId> TestId::Of(int family, int variant) {
-  if (!IsValid(family, variant)) return std::nullopt;
-  return TestId(family, variant);
-}
-
 std::optional<TestId> TestId::NextVariant() const {
   if (variant_ == kLastVariant) return std::nullopt;
   return TestId(family_, variant_ + 1);

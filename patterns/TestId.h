@@ -18,12 +18,12 @@ class TestId {
 
   // (2, 0): the first test of the stepping order.
   constexpr TestId() = default;
-  // Throws std::out_of_range unless family is 1..25 and variant 0..6.
+  // Throws std::out_of_range unless IsValid: values from outside (a command line) are checked
+  // where they come in.
   TestId(int family, int variant);
-  // The pair, or nothing when it names no test: for values from outside (clicks, arguments).
-  static std::optional<TestId> Of(int family, int variant);
   static constexpr bool IsValid(int family, int variant) {
-    return family >= kFirstFamily && family <= kLastFamily && variant >= 0 && variant <= kLastVariant;
+    return family >= kFirstFamily && family <= kLastFamily && variant >= 0 &&
+           variant <= kLastVariant;
   }
 
   constexpr int Family() const { return family_; }

@@ -19,6 +19,7 @@ class MainWindow {
   virtual bool SlideShowRunning() const = 0;
   virtual void StopSlideShow() = 0;
 
+  // The main window hands these to its TestScreen.
   virtual void ShowTest() = 0;
   virtual void ShowGallery() = 0;
 

@@ -1,7 +1,7 @@
 // Priority codes mapped onto nice values.
 #include "presentation/ProcessPriority.h"
 
-#include "toolkit/ProcessNice.h"
+#include "toolkit/System.h"
 
 namespace pb {
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "patterns/Catalogue.h"
-#include "patterns/Gamma.h"
 #include "patterns/TestId.h"
 #include "toolkit/Bitmap.h"
 
@@ -27,8 +26,6 @@ struct ProgramState {
   // Catalogue titles and the touch-screen flags they depend on: written once by start-up.
   DeviceFlags Device;
   TestTitles Titles;
-  // Grey levels of the gamma test's patches: written once by start-up.
-  GammaLevelTable GammaLevels{};
 
   // The four settings, one byte each as in the settings file: written by the settings
   // (loading and the toggles of the settings panel).

@@ -9,7 +9,8 @@ namespace {
 constexpr std::uint8_t kNormalPriority = 2;
 }  // namespace
 
-TestScreen::TestScreen(ProgramState& state, TForm2& bar, Controls controls, TestScreenWindow& window)
+TestScreen::TestScreen(ProgramState& state, TForm2& bar, Controls controls,
+                       TestScreenWindow& window)
     : s_(state), bar_(bar), c_(controls), w_(window) {
   for (std::size_t i = 0; i < kMovingSquares.size(); ++i) {
     Square(i).SetPicture(SquarePicture(kMovingSquares[i]));
@@ -95,8 +96,7 @@ void TestScreen::DrawHidden(int family) {
   Canvas canvas(picture);
   try {
     if (family) DrawTest(canvas, TestId(family, 0));
-  } catch (const NotBuiltError&) {
-  }
+  } catch (const NotBuiltError&) {}
   c_.fond.ClearPicture();
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "toolkit/CanvasRaster.h"
+#include "toolkit/WideArithmetic.h"
 
 namespace pb {
 
@@ -25,11 +26,9 @@ std::pair<int64_t, int64_t> SpanExcludingEnd(int64_t a, int64_t b) {
 class MinorStepper {
  public:
   MinorStepper(int64_t first, int64_t step, int64_t twoD) : step_(step), twoD_(twoD) {
-    const __int128 num = __int128(first) * step + twoD / 2;
-    __int128 q = num / twoD;
-    if (num % twoD < 0) --q;
-    quotient_ = int64_t(q);
-    remainder_ = int64_t(num - q * twoD);
+    const FloorDivision start = FloorDivide(first, step, twoD / 2, twoD);
+    quotient_ = start.Quotient;
+    remainder_ = start.Remainder;
   }
   int64_t Offset() const { return quotient_; }
   void Advance() {  // |step| <= 2D, so one correction is enough

@@ -8,6 +8,7 @@
 #include "toolkit/Canvas.h"
 #include "toolkit/CanvasPixman.h"
 #include "toolkit/CanvasRaster.h"
+#include "toolkit/WideArithmetic.h"
 
 namespace pb {
 
@@ -44,8 +45,8 @@ AxisMap MapAxis(int64_t destLo, int64_t destLen, int64_t srcLo, int64_t srcLen, 
   AxisMap map;
   const int64_t lo = std::max<int64_t>(destLo, 0), hi = std::min<int64_t>(destLo + destLen, limit);
   for (int64_t d = lo; d < hi; ++d) {
-    const __int128 i = d - destLo;
-    const int64_t s = srcLo + int64_t(((2 * i + 1) * srcLen - 1) / (2 * __int128(destLen)));
+    const int64_t i = d - destLo;  // both lengths are positive, so the quotient is a floor
+    const int64_t s = srcLo + FloorDivide(2 * i + 1, srcLen, -1, 2 * destLen).Quotient;
     if (s < 0) continue;
     if (s >= srcSize) break;
     if (map.Source.empty()) map.First = int(d);

@@ -5,6 +5,7 @@
 
 #include "toolkit/Canvas.h"
 #include "toolkit/CanvasRaster.h"
+#include "toolkit/WideArithmetic.h"
 
 namespace pb {
 
@@ -13,9 +14,8 @@ namespace {
 using raster::Box;
 using std::int64_t;
 using std::uint64_t;
-using u128 = unsigned __int128;
 
-// Larger sides are cut to this so that every product below fits in 128 bits.
+// Larger sides are cut to this so that every square below fits in 64 bits.
 constexpr int64_t kMaxSide = (int64_t(1) << 32) - 1;
 constexpr int64_t kNoPixels = -2;
 
@@ -50,16 +50,16 @@ class EllipseRows {
   // with exact integer comparisons. No product overflows: X <= A < 2^32.
   uint64_t Reach(uint64_t dy) const {
     if (b_ == 0) return a_;
-    const u128 rest = b2_ - u128(dy) * dy, bound = a2_ * rest;
+    const uint64_t rest = b2_ - dy * dy;  // X^2 B^2 <= A^2 rest is the test below
     auto x = uint64_t(double(a_) * std::sqrt(double(rest)) / double(b_));
     x = std::min(x, a_);
-    while (x > 0 && u128(x) * x * b2_ > bound) --x;
-    while (x < a_ && u128(x + 1) * (x + 1) * b2_ <= bound) ++x;
+    while (x > 0 && ProductExceeds(x * x, b2_, a2_, rest)) --x;
+    while (x < a_ && !ProductExceeds((x + 1) * (x + 1), b2_, a2_, rest)) ++x;
     return x;
   }
 
   uint64_t a_, b_;
-  u128 a2_ = u128(a_) * a_, b2_ = u128(b_) * b_;
+  uint64_t a2_ = a_ * a_, b2_ = b_ * b_;
   int64_t centreX2_, centreY2_;
 };
 

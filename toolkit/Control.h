@@ -40,7 +40,6 @@ class Control {
   void SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
   void SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
   void SetWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
-  void SetHeight(int height) { SetBounds(Left(), Top(), Width(), height); }
   void SetPosition(int left, int top) { SetBounds(left, top, Width(), Height()); }
   void SetSize(int width, int height) { SetBounds(Left(), Top(), width, height); }
   virtual void SetBounds(int left, int top, int width, int height);

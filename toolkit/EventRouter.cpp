@@ -7,24 +7,8 @@ namespace pb {
 
 void EventRouter::AddForm(Form& form) { forms_.push_back(&form); }
 
-void EventRouter::RemoveForm(Form& form) {
-  forms_.erase(std::remove(forms_.begin(), forms_.end(), &form), forms_.end());
-}
-
 EventRouter::Ref EventRouter::MakeRef(Control* c) {
   return c ? Ref{c, c->LifeToken()} : Ref{};
-}
-
-Form* EventRouter::FormAt(int x, int y) const {
-  for (auto it = forms_.rbegin(); it != forms_.rend(); ++it)
-    if ((*it)->Visible() && (*it)->ScreenRect().Contains(x, y)) return *it;
-  return nullptr;
-}
-
-Form* EventRouter::TopForm() const {
-  for (auto it = forms_.rbegin(); it != forms_.rend(); ++it)
-    if ((*it)->Visible()) return *it;
-  return nullptr;
 }
 
 Control* EventRouter::Target(int x, int y) const {

@@ -14,7 +14,6 @@ class EventRouter {
  public:
   // Later forms lie above earlier ones.
   void AddForm(Form& form);
-  void RemoveForm(Form& form);
 
   // Positions are screen pixels; e.X and e.Y are replaced by the target's local position.
   void MouseMove(int x, int y, MouseEvent e = {});
@@ -36,9 +35,6 @@ class EventRouter {
   // The control under the pointer, the one holding the pointer between press and release.
   Control* Hovered() const;
   Control* Captured() const;
-  // The topmost showing form at a screen point, and the topmost showing form.
-  Form* FormAt(int x, int y) const;
-  Form* TopForm() const;
 
  private:
   struct Ref {

@@ -16,8 +16,13 @@ namespace {
 
 constexpr int kMaxEmPixels = 2000;
 
+std::function<void(const std::string&)>& SharedWarn() {
+  static std::function<void(const std::string&)> warn;
+  return warn;
+}
+
 FontEngine::Options WithDefaultWarn(FontEngine::Options o) {
-  if (!o.Warn) o.Warn = [](const std::string& m) { std::cerr << "pixbrook: " << m << "\n"; };
+  if (!o.Warn) o.Warn = [](const std::string& m) { std::cerr << m << "\n"; };
   return o;
 }
 
@@ -60,8 +65,16 @@ FontEngine::~FontEngine() {
 }
 
 FontEngine& FontEngine::Shared() {
-  static FontEngine engine;
+  static FontEngine engine([] {
+    Options options;
+    options.Warn = SharedWarn();
+    return options;
+  }());
   return engine;
+}
+
+void FontEngine::SetSharedWarn(std::function<void(const std::string&)> warn) {
+  SharedWarn() = std::move(warn);
 }
 
 SizedFont* FontEngine::Get(const TFont& font) {

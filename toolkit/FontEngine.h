@@ -37,6 +37,9 @@ class FontEngine {
 
   // The engine every canvas draws its text with.
   static FontEngine& Shared();
+  // Where the shared engine's warnings go (by default one line each on standard error),
+  // e.g. to prefix them with the program's name. Set it before the first text is drawn.
+  static void SetSharedWarn(std::function<void(const std::string&)> warn);
 
   // The face serving font at its size and mode; nullptr only when no font file exists at all.
   // Returned faces live as long as the engine.

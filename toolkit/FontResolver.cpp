@@ -21,7 +21,7 @@ constexpr StandIn kStandIns[] = {
     {"arial", "Liberation Sans"}, {"tahoma", "DejaVu Sans"}, {"verdana", "DejaVu Sans"}};
 
 // A family that no font is ever called, to learn which families fontconfig adds by default.
-constexpr const char* kNoSuchFamily = "pixbrook no such family";
+constexpr const char* kNoSuchFamily = "no family is called this";
 
 std::string Lower(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });

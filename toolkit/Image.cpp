@@ -47,11 +47,6 @@ void Image::SetTransparentColor(TColor colour) {
   Invalidate();
 }
 
-void Image::SetAutoTransparentColor() {
-  transparentColour_.reset();
-  Invalidate();
-}
-
 std::optional<std::uint32_t> Image::KeyPixel() const {
   if (!transparent_ || picture_.Empty()) return std::nullopt;
   if (transparentColour_) return ToPixel(*transparentColour_);

@@ -33,7 +33,6 @@ class Image : public Control {
   bool Transparent() const { return transparent_; }
   void SetTransparent(bool transparent);
   void SetTransparentColor(TColor colour);
-  void SetAutoTransparentColor();
   // The colour key in effect, as a 0x00RRGGBB pixel word; empty when nothing is transparent.
   std::optional<std::uint32_t> KeyPixel() const;
 

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "HeadlessProgram.h"
-#include "app/ThumbnailNames.h"
 #include "presentation/Thumbnails.h"
 #include "patterns/Patterns.h"
 #include "patterns/Tiles.h"
@@ -48,22 +47,6 @@ TEST(Gallery, ThumbnailsSitOnTheirGridAndTilesHoldTheirPatternExactly) {
     Canvas(shown).CopyRect(shown.Bounds(), screen, r);
     EXPECT_TRUE(shown == *tile) << family << "," << variant;
   }
-}
-
-TEST(Gallery, ThumbnailNamesMapToTheirTests) {
-  struct Case {
-    const char* name;
-    int family, variant;
-  } cases[] = {{"Image22", 2, 0}, {"mag", 3, 1}, {"galben", 3, 2}, {"bg", 3, 3},
-               {"Image93", 16, 4}, {"Image148", 25, 6}, {"Image144", 25, 0}};
-  for (const Case& c : cases) {
-    auto test = ThumbnailTest(c.name);
-    ASSERT_TRUE(test.has_value()) << c.name;
-    EXPECT_EQ(*test, std::make_pair(c.family, c.variant)) << c.name;
-    EXPECT_STREQ(ThumbnailName(c.family, c.variant), c.name);
-  }
-  EXPECT_FALSE(ThumbnailTest("Image2").has_value());
-  EXPECT_EQ(ThumbnailName(1, 0), nullptr);
 }
 
 TEST(Gallery, StartUpMakesPageZeroAndTheRestFollowInTheBackground) {

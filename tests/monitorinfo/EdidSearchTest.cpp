@@ -6,7 +6,7 @@
 #include "monitorinfo/EdidDecode.h"
 #include "monitorinfo/EdidSearch.h"
 #include "monitorinfo/MonitorInfo.h"
-#include "monitorinfo/RecordedRegistry.h"
+#include "tests/support/RecordedRegistry.h"
 #include "monitorinfo/RegistryError.h"
 #include "tests/monitorinfo/TestEdid.h"
 

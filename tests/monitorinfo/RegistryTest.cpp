@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "monitorinfo/RecordedRegistry.h"
+#include "tests/support/RecordedRegistry.h"
 #include "monitorinfo/RegistryError.h"
 
 namespace pb {

@@ -12,10 +12,10 @@ namespace {
 TEST(TestId, OnlyFamiliesOneToTwentyFiveAndVariantsZeroToSixExist) {
   const std::pair<int, int> outside[] = {{0, 0}, {26, 0}, {-1, 3}, {2, -1}, {2, 7}, {25, 7}};
   for (auto [f, v] : outside) {
-    EXPECT_FALSE(TestId::Of(f, v)) << f << "," << v;
+    EXPECT_FALSE(TestId::IsValid(f, v)) << f << "," << v;
     EXPECT_THROW(TestId(f, v), std::out_of_range) << f << "," << v;
   }
-  for (auto [f, v] : {std::pair{1, 0}, {1, 6}, {2, 0}, {25, 6}}) EXPECT_TRUE(TestId::Of(f, v));
+  for (auto [f, v] : {std::pair{1, 0}, {1, 6}, {2, 0}, {25, 6}}) EXPECT_NO_THROW(TestId(f, v));
   EXPECT_EQ(TestId(), TestId(2, 0));
 }
 

@@ -1,10 +1,12 @@
-// The screen's picture list: redrawing only the changed areas keeps the screen equal to a
-// full composition, and the changed areas are no larger than what moved.
+// The screen's picture list: redrawing only the changed areas keeps the screen equal to the
+// painter's algorithm, and the changed areas are no larger than what moved.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
+#include "tests/toolkit_ui/PainterReference.h"
+#include "toolkit/Compositor.h"
 #include "toolkit/FrameBuilder.h"
 #include "toolkit/Image.h"
 #include "toolkit/Panel.h"
@@ -75,7 +77,8 @@ TEST(FrameBuilder, RedrawingChangedAreasKeepsTheScreenExact) {
   Bitmap screen(64, 48, clBlack);
   Frame shown = builder.Build(s.forms);
   DrawFrame(shown, screen, screen.Bounds());
-  ASSERT_EQ(screen, ComposeScreen(s.forms, 64, 48));
+  ASSERT_EQ(screen, reference::PaintScreen(s.forms, 64, 48));
+  ASSERT_EQ(ComposeScreen(s.forms, 64, 48), screen);
   for (const Step& step : steps) {
     step.act(s);
     const Frame& next = builder.Build(s.forms);
@@ -85,7 +88,8 @@ TEST(FrameBuilder, RedrawingChangedAreasKeepsTheScreenExact) {
       redrawn += r.Intersect(screen.Bounds()).Width() * r.Intersect(screen.Bounds()).Height();
     }
     shown = next;
-    EXPECT_EQ(screen, ComposeScreen(s.forms, 64, 48)) << step.name;
+    EXPECT_EQ(screen, reference::PaintScreen(s.forms, 64, 48)) << step.name;
+    EXPECT_EQ(ComposeScreen(s.forms, 64, 48), screen) << step.name;
     EXPECT_LE(redrawn, step.maxRedrawn) << step.name;
   }
 }

@@ -19,8 +19,7 @@ TEST(SpeakerPicture, GreySpeakersOnBlack) {
   ASSERT_EQ(spk.Width(), 570);
   ASSERT_EQ(spk.Height(), 130);
   for (int y = 0; y < 130; ++y)
-    for (int x = 0; x < 570; ++x)
-      ASSERT_TRUE(IsGrey(spk.GetPixel(x, y))) << x << ", " << y;
+    for (int x = 0; x < 570; ++x) ASSERT_TRUE(IsGrey(spk.GetPixel(x, y))) << x << ", " << y;
   // Black margins above and below, and black gaps between the three speakers.
   for (int x = 0; x < 570; ++x)
     for (int y : {0, 4, 125, 129}) ASSERT_EQ(spk.GetPixel(x, y), clBlack) << x << ", " << y;

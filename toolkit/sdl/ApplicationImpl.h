@@ -41,7 +41,7 @@ struct Application::Impl {
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<Presenter> presenter;
   bool fullFrame = true;              // redraw everything at the next frame
-  std::string title = "Pixbrook";
+  std::string title;                 // the window's, for error boxes too
   int width = 0, height = 0;         // drawable pixels
   int windowW = 1, windowH = 1;      // window coordinates (points on a scaled desktop)
   bool shown = false;

@@ -1,5 +1,5 @@
 // A registry recorded in a small text file, served read-only.
-#include "monitorinfo/RecordedRegistry.h"
+#include "tests/support/RecordedRegistry.h"
 
 #include <fstream>
 #include <iterator>

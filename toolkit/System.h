@@ -1,0 +1,25 @@
+// The operating system's services that the program uses, in one place: toolkit/posix
+// implements them for POSIX systems; a port to another system implements this header.
+#pragma once
+#include <string>
+
+namespace pb {
+
+// The user's home folder: $HOME, else the user database's entry; empty when neither is known.
+std::string HomeFolder();
+
+// Makes one folder, readable by all and writable by its owner. False when it cannot be made,
+// including when it exists already.
+bool MakeFolder(const std::string& path);
+
+// The computer's network name; empty when it cannot be read.
+std::string HostName();
+
+// The decimal separator of the user's number format; empty when it cannot be read.
+std::string LocaleDecimalSeparator();
+
+// Asks for the nice value (-20 highest .. 19 lowest) for the whole process. False when the
+// system refuses, e.g. a higher priority without the right to it.
+bool SetProcessNice(int nice);
+
+}  // namespace pb

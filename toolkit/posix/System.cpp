@@ -1,0 +1,42 @@
+// The operating system's services on POSIX systems.
+#include "toolkit/System.h"
+
+#include <langinfo.h>
+#include <locale.h>
+#include <pwd.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace pb {
+
+std::string HomeFolder() {
+  const char* home = std::getenv("HOME");
+  if (home && *home) return home;
+  const passwd* pw = getpwuid(getuid());
+  return pw && pw->pw_dir ? std::string(pw->pw_dir) : std::string();
+}
+
+bool MakeFolder(const std::string& path) { return mkdir(path.c_str(), 0755) == 0; }
+
+std::string HostName() {
+  char name[256] = {};
+  if (gethostname(name, sizeof name - 1) != 0) return "";
+  return std::string(name, std::strlen(name));
+}
+
+std::string LocaleDecimalSeparator() {
+  // A locale object of its own, so the process-wide locale stays as it is.
+  locale_t user = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0));
+  if (user == static_cast<locale_t>(0)) return "";
+  std::string separator = nl_langinfo_l(RADIXCHAR, user);
+  freelocale(user);
+  return separator;
+}
+
+bool SetProcessNice(int nice) { return setpriority(PRIO_PROCESS, 0, nice) == 0; }
+
+}  // namespace pb
