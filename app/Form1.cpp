@@ -7,7 +7,7 @@
 namespace pb {
 
 TForm1::TForm1(TimerQueue& timers, ProgramState& state, TForm2& bar, Desktop& desktop,
-               ClickSound& click)
+               ClickSound& click, TestSounds sounds)
     : bucla(timers),
       Timer1(timers),
       Preparer(timers),
@@ -18,7 +18,7 @@ TForm1::TForm1(TimerQueue& timers, ProgramState& state, TForm2& bar, Desktop& de
       navigator_(state, *this),
       screen_(state, bar, {fond, {&negru32, &n2, &n3, &alb32, &a2, &a3}, work, Timer1}, *this),
       pages_({&Panel2, &Panel4, &Panel5, &Panel7, &Panel8, &Panel9}, state),
-      touchSound_(state, work),
+      touchSound_(state, work, timers, sounds),
       Preparation(screen_, pages_, state) {
   Caption = "Pixbrook";
   SetColor(clBlack);

@@ -31,7 +31,9 @@ class Trace;
 
 class TForm1 : public Form, public MainWindow, private TestScreenWindow {
  public:
-  TForm1(TimerQueue& timers, ProgramState& state, TForm2& bar, Desktop& desktop, ClickSound& click);
+  // The click and the test sounds outlive the form.
+  TForm1(TimerQueue& timers, ProgramState& state, TForm2& bar, Desktop& desktop, ClickSound& click,
+         TestSounds sounds);
 
   // Controls in creation order, which is their z-order: fond at the bottom, panels on top.
   Image fond{this};
@@ -81,6 +83,7 @@ class TForm1 : public Form, public MainWindow, private TestScreenWindow {
 
   TestNavigator& Navigator() { return navigator_; }
   TestScreen& Screen() { return screen_; }
+  TouchSoundTests& TouchSound() { return touchSound_; }
 
   // MainWindow, for the navigation.
   bool FondVisible() const override { return fond.Visible(); }

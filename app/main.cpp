@@ -7,18 +7,11 @@
 #include "app/SystemDesktop.h"
 #include "app/Trace.h"
 #include "toolkit/Application.h"
+#include "toolkit/AudioDevice.h"
 #include "toolkit/Clock.h"
 #include "toolkit/FontEngine.h"
 #include "toolkit/MessageBox.h"
-
-namespace {
-
-// The clips come with the sound effects; until then a click is silent.
-struct SilentClick : pb::ClickSound {
-  void PlayClick() override {}
-};
-
-}  // namespace
+#include "touchsound/SoundClips.h"
 
 int main() {
   using namespace pb;
@@ -36,8 +29,10 @@ int main() {
   ProgramState state;
   SystemDesktop desktop(app, trace.get());
   TForm2 bar(app.Timers(), state);
-  SilentClick click;
-  TForm1 form1(app.Timers(), state, bar, desktop, click);
+  // The sound output opens on the first sound and closes before the window system ends.
+  AudioDevice audio;
+  SoundClips sounds(audio);
+  TForm1 form1(app.Timers(), state, bar, desktop, sounds, sounds.ForTests());
   form1.SetTrace(trace.get());
   try {
     if (!form1.FormCreate(app.Facts(), app.ScreenWidth(), app.ScreenHeight())) return 0;

@@ -11,6 +11,7 @@
 #include "patterns/Patterns.h"
 #include "toolkit/FontEngine.h"
 #include "toolkit/PngFile.h"
+#include "touchsound/TouchSoundRender.h"
 
 namespace {
 
@@ -55,7 +56,10 @@ int Render(const std::vector<std::string>& args) {
     return Fail("bad size '" + args[3] + "' (WIDTHxHEIGHT, 1x1 to 16384x16384)");
   pb::Bitmap screen;
   try {
-    screen = pb::RenderTest(pb::TestId(family, variant), w, h);
+    const pb::TestId test(family, variant);
+    screen = test.Family() == pb::TestId::kTouchSoundFamily
+                 ? pb::RenderTouchSoundTest(variant, w, h)
+                 : pb::RenderTest(test, w, h);
   } catch (const pb::NotBuiltError& e) {
     return Fail("test " + args[1] + " " + args[2] + " cannot be rendered: " + e.what());
   } catch (const std::bad_alloc&) {

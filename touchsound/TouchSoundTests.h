@@ -4,14 +4,22 @@
 #include "presentation/ProgramState.h"
 #include "presentation/TouchSoundScreen.h"
 #include "toolkit/Image.h"
+#include "toolkit/TimerQueue.h"
+#include "touchsound/SpeakerSequence.h"
+#include "touchsound/TestSounds.h"
 
 namespace pb {
 
 class TouchSoundTests : public TouchSoundScreen {
  public:
-  TouchSoundTests(ProgramState& state, Image& work) : s_(state), work_(work) {}
+  // The players and the timers outlive the tests.
+  TouchSoundTests(ProgramState& state, Image& work, TimerQueue& timers, TestSounds sounds);
 
   void SetUp(Canvas& fond, int variant) override;
+
+  // The confirmation of a passed touch test, heard while sound effects are on.
+  void PlayConfirmation();
+  SpeakerSequence& Speaker() { return speaker_; }
 
  private:
   void SetUpTouchTest(Canvas& fond, int variant);
@@ -19,6 +27,8 @@ class TouchSoundTests : public TouchSoundScreen {
 
   ProgramState& s_;
   Image& work_;
+  TestSounds sounds_;
+  SpeakerSequence speaker_;
 };
 
 }  // namespace pb

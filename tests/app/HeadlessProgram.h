@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "TempDir.h"
+#include "tests/support/FakePlayers.h"
 #include "app/Form1.h"
 #include "toolkit/Compositor.h"
 #include "toolkit/EventRouter.h"
@@ -100,7 +101,9 @@ class HeadlessProgram {
   RecordingDesktop desktop;
   ProgramState state;
   TForm2 bar{timers, state};
-  TForm1 form1{timers, state, bar, desktop, desktop};
+  PlayLog plays;  // every clip started: name and time
+  FakeClips sounds{now, plays};
+  TForm1 form1{timers, state, bar, desktop, desktop, sounds.ForTests()};
   EventRouter router;
   bool started = false;
 };

@@ -32,9 +32,9 @@ TEST(TestScreen, ScreenBeneathTheBarIsTheHeadlessRenderPixelForPixel) {
 TEST(TestScreen, TestsThisBuildCannotDrawShowBlackWithTheirTitle) {
   HeadlessProgram p(StartUp{1366, 768});
   ASSERT_TRUE(p.Start());
-  Show(p, 25, 6);
+  Show(p, 25, 1);
   EXPECT_TRUE(p.ScreenWithoutBar() == Bitmap(1366, 768, clBlack));
-  EXPECT_EQ(p.bar.Label1.Caption(), "Speaker test");
+  EXPECT_EQ(p.bar.Label1.Caption(), p.state.Titles(TestId(25, 1)));
   EXPECT_TRUE(p.bar.Visible());
 }
 

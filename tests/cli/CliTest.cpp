@@ -134,5 +134,27 @@ TEST_F(CliTest, RenderedCheckerboardReadsBackPixelForPixel) {
       ASSERT_EQ(picture.GetPixel(x, y), (x + y) % 2 ? Rgb(0, 255, 255) : Rgb(0, 0, 0)) << x << "," << y;
 }
 
+// The speaker test: the loudspeakers in a 570 x 130 box centred on black.
+TEST_F(CliTest, RendersTheSpeakerTestCentredOnBlack) {
+  const CliRun run = Cli({"render", "25", "6", "1001x601", "@/speakers.png"});
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Err, "");
+  Bitmap picture;
+  std::string error;
+  ASSERT_TRUE(ReadPng((base_ / "out" / "speakers.png").string(), picture, error)) << error;
+  ASSERT_EQ(picture.Width(), 1001);
+  ASSERT_EQ(picture.Height(), 601);
+  const Rect box{215, 235, 215 + 570, 235 + 130};
+  int lit = 0;
+  for (int y = 0; y < 601; ++y)
+    for (int x = 0; x < 1001; ++x) {
+      if (box.Contains(x, y))
+        lit += picture.GetPixel(x, y) != clBlack;
+      else
+        ASSERT_EQ(picture.GetPixel(x, y), clBlack) << x << "," << y;
+    }
+  EXPECT_GT(lit, 570 * 130 / 4);
+}
+
 }  // namespace
 }  // namespace pb

@@ -63,7 +63,7 @@ e2e_start_xvfb() {
   local width=$1 height=$2 depth=${3:-24}
   local fdfile="$E2E_WORK/display"
   # -displayfd lets the server pick a free display number and tell us which.
-  Xvfb -displayfd 3 -screen 0 "${width}x${height}x${depth}" -nolisten tcp -noreset \
+  Xvfb -displayfd 3 -screen 0 "${width}x${height}x${depth}" -fp built-ins -nolisten tcp -noreset \
     3>"$fdfile" 2>"$E2E_WORK/xvfb.log" &
   E2E_XVFB_PID=$!
   # Finding a free display can take seconds on a busy machine.

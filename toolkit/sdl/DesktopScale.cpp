@@ -8,7 +8,7 @@
 #include <cstring>
 #include <sstream>
 
-#ifdef PIXBROOK_HAVE_X11
+#ifdef HAVE_X11_RESOURCES
 #include <X11/Xlib.h>
 #endif
 
@@ -36,7 +36,7 @@ int XftDpiFromResources(const std::string& resources) {
 namespace {
 
 int X11Dpi() {
-#ifdef PIXBROOK_HAVE_X11
+#ifdef HAVE_X11_RESOURCES
   Display* display = XOpenDisplay(nullptr);
   if (!display) return 0;
   const char* resources = XResourceManagerString(display);
