@@ -9,7 +9,9 @@
 #include <string>
 
 #include "app/Form1.h"
+#include "toolkit/AudioPlayer.h"
 #include "touchsound/ClickSound.h"
+#include "touchsound/TestSounds.h"
 #include "Bench.h"
 #include "toolkit/EventRouter.h"
 #include "toolkit/FrameBuilder.h"
@@ -29,6 +31,13 @@ class QuietDesktop : public Desktop, public ClickSound {
   void SetProcessPriority(std::uint8_t) override {}
   void Terminate() override {}
   std::string Errors;
+};
+
+// Clips that never sound.
+class SilentPlayer : public AudioPlayer {
+ public:
+  PlayResult Play() override { return PlayResult::NoDevice; }
+  bool Playing() const override { return false; }
 };
 
 // A temporary home, so that start-up's settings file never touches the user's.
@@ -57,7 +66,8 @@ struct Program {
   QuietDesktop desktop;
   ProgramState state;
   TForm2 bar{timers, state};
-  TForm1 form1{timers, state, bar, desktop, desktop};
+  SilentPlayer silent;
+  TForm1 form1{timers, state, bar, desktop, desktop, {silent, silent, silent, silent}};
   EventRouter router;
   FrameBuilder builder;
   Frame shown;

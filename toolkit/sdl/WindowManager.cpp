@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#ifdef PIXBROOK_HAVE_X11
+#ifdef HAVE_X11_WINDOW_MANAGER_CHECK
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #endif
@@ -16,7 +16,7 @@ namespace pb {
 namespace {
 
 bool X11WindowManager() {
-#ifdef PIXBROOK_HAVE_X11
+#ifdef HAVE_X11_WINDOW_MANAGER_CHECK
   Display* display = XOpenDisplay(nullptr);
   if (!display) return true;
   const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
