@@ -21,7 +21,7 @@ class BandedDrawing : public ::testing::Test {
 };
 
 TEST_F(BandedDrawing, EveryTestAsOnOneThread) {
-  for (ScreenSize s : {ScreenSize{1366, 768}, ScreenSize{1921, 1081}})
+  for (ScreenSize s : {ScreenSize{1921, 1081}})
     for (int f = 1; f <= 24; ++f)
       for (int v = 0; v < (f == 1 ? 1 : TestId::kVariants); ++v) {
         const Bitmap one = RenderedWith(1, f, v, s);

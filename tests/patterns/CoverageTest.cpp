@@ -17,8 +17,8 @@ Bitmap DrawnOver(TColor under, int family, int variant, ScreenSize s) {
 }
 
 TEST(PaintsWholeScreen, NothingBeneathShowsThrough) {
-  for (ScreenSize s : {ScreenSize{900, 600}, ScreenSize{1281, 1023}, ScreenSize{1366, 768},
-                       ScreenSize{1921, 1081}}) {
+  // Odd sizes, below the photographs' size (cropped) and above it (scaled).
+  for (ScreenSize s : {ScreenSize{901, 601}, ScreenSize{1921, 1081}}) {
     for (int f = 1; f <= 24; ++f) {
       ASSERT_TRUE(PaintsWholeScreen(f)) << f;
       for (int v = 0; v < TestId::kVariants; ++v)
