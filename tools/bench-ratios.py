@@ -21,7 +21,9 @@ for b in data["benchmarks"]:
         continue  # with repetitions only their median counts
     name = b.get("run_name", b["name"])
     parts = name.split("/")
-    size, t = "x".join(parts[-2:]), b["real_time"]
+    sized = len(parts) >= 3 and all(p.isdigit() and int(p) >= 100 for p in parts[-2:])  # a screen size
+    size = "x".join(parts[-2:]) if sized else "-"
+    t = b["real_time"] * {"ns": 1e-3, "us": 1, "ms": 1e3, "s": 1e6}[b.get("time_unit", "us")]
     if parts[0] == "BM_Yardstick_FullFrameFill":
         yard[size] = t
     elif parts[0] in ("BM_Test", "BM_KeyToFrame"):
