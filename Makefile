@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 
-.PHONY: all deps build build-asan run test unit-test asan-test e2e-test bench clean
+.PHONY: all deps build build-asan run test unit-test asan-test e2e-test bench package install clean
 
 all: build
 
@@ -23,8 +23,19 @@ build: deps $(BUILD)/build.ninja
 build-asan: deps $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
-run: build
-	$(BUILD)/pixbrook
+# Builds only the program it starts.
+run: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target pixbrook
+	$(BUILD)/pixbrook $(ARGS)
+
+# A .deb in the build folder (its dependencies are the runtime packages of the libraries).
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+# PREFIX=/usr/local by default; DESTDIR is honoured.
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 # Every test: unit, pixel and end-to-end tests on the normal build,
 # then the unit and pixel tests again under AddressSanitizer and UBSan.

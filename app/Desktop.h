@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "toolkit/DisplayFacts.h"
+
 namespace pb {
 
 class Desktop {
@@ -13,9 +15,17 @@ class Desktop {
   virtual void ErrorBox(const std::string& text) = 0;
   virtual bool AskYesNo(const std::string& text) = 0;
   virtual void OpenUrl(const std::string& url) = 0;
+  // Shows the screen as it is now, from inside a handler.
+  virtual void PresentNow() {}
   virtual void SetProcessPriority(std::uint8_t code) = 0;
   // Ends the main loop at its next turn.
   virtual void Terminate() = 0;
+
+  // The monitors: how many, which one the window covers, and moving the window to cover
+  // another (false when it cannot), with that monitor's facts and drawable size.
+  virtual int MonitorCount() const { return 1; }
+  virtual int CurrentMonitor() const { return 0; }
+  virtual bool MoveToMonitor(int, DisplayFacts&, int&, int&) { return false; }
 };
 
 }  // namespace pb

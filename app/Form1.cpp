@@ -18,7 +18,7 @@ TForm1::TForm1(TimerQueue& timers, ProgramState& state, TForm2& bar, Desktop& de
       navigator_(state, *this),
       screen_(state, bar, {fond, {&negru32, &n2, &n3, &alb32, &a2, &a3}, work, Timer1}, *this),
       pages_({&Panel2, &Panel4, &Panel5, &Panel7, &Panel8, &Panel9}, state),
-      touchSound_(state, work, timers, sounds),
+      touchSound_(state, work, *this, timers, sounds),
       Preparation(screen_, pages_, state) {
   Caption = "Pixbrook";
   SetColor(clBlack);
@@ -55,6 +55,8 @@ void TForm1::WireHandlers() {
   bar_.MainKeyDown = [this](const KeyEvent& e) { FormKeyDown(e); };
   fond.OnMouseMove = [this](const MouseEvent& e) { fondMouseMove(e.X, e.Y); };
   fond.OnMouseUp = [this](const MouseEvent& e) { fondMouseUp(e); };
+  work.OnMouseMove = [this](const MouseEvent& e) { touchSound_.Touch().workMouseMove(e.X, e.Y); };
+  work.OnMouseUp = [this](const MouseEvent& e) { touchSound_.Touch().workMouseUp(e); };
   for (pb::Arrow a : {Arrow::Left, Arrow::Right, Arrow::Up, Arrow::Down})
     ArrowImage(a).OnMouseUp = [this, a](const MouseEvent& e) {
       navigator_.ArrowMouseUp(a, e.Button == MouseButton::Left);

@@ -24,12 +24,13 @@
 #include "toolkit/Form.h"
 #include "toolkit/Image.h"
 #include "toolkit/Timer.h"
+#include "toolkit/TouchFrame.h"
 
 namespace pb {
 
 class Trace;
 
-class TForm1 : public Form, public MainWindow, private TestScreenWindow {
+class TForm1 : public Form, public MainWindow, public TouchHost, private TestScreenWindow {
  public:
   // The click and the test sounds outlive the form.
   TForm1(TimerQueue& timers, ProgramState& state, TForm2& bar, Desktop& desktop, ClickSound& click,
@@ -68,6 +69,8 @@ class TForm1 : public Form, public MainWindow, private TestScreenWindow {
   void FormKeyDown(const KeyEvent& e);
   void fondMouseMove(int x, int y);
   void fondMouseUp(const MouseEvent& e);
+  // Touch input in every screen; true when the touch surface consumed the frame.
+  bool WMTouch(const TouchFrame& frame) { return touchSound_.WMTouch(frame); }
   void ThumbnailClick(TestId test);
   void ThumbnailMouseMove(TestId test);
   void LbSpeedButton1Click();  // information panel
@@ -97,9 +100,17 @@ class TForm1 : public Form, public MainWindow, private TestScreenWindow {
   void OpenSettings() override { LbSpeedButton6Click(); }
   void Help() override { LbSpeedButton5Click(); }
   void Exit() override { LbSpeedButton3Click(); }
+  void NextMonitor() override;
   void ResetBarCountdown() override { bar_.InfoBarCountdown = kCountdownTicks; }
   void ShowArrow(pb::Arrow arrow, Point topLeft) override;
   void HideArrow(pb::Arrow arrow) override { ArrowImage(arrow).Hide(); }
+
+  // TouchHost, for the touch tests.
+  void SetBarTitle(const std::string& text) override;
+  void TouchReadout(int x, int y) override { bar_.TouchReadout(x, y); }
+  void PointerReadouts(int x, int y, TColor colour) override;
+  void PlayOk() override { touchSound_.PlayConfirmation(); }
+  void PresentNow() override { desktop_.PresentNow(); }
 
  private:
   // TestScreenWindow: the gallery side of the test screen.
@@ -110,6 +121,8 @@ class TForm1 : public Form, public MainWindow, private TestScreenWindow {
   void ScreenMade(const std::string& what) override { TraceScreen(what); }
 
   bool CheckEnvironment(const DisplayFacts& facts);
+  // The depth and size checks' message for a monitor, empty when it passes.
+  std::string ScreenProblem(const DisplayFacts& facts, int width, int height) const;
   void LayOut();
   void FillInformation(const DisplayFacts& facts);
   void WireHandlers();

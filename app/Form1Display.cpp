@@ -37,6 +37,17 @@ void TForm1::fondMouseUp(const MouseEvent& e) {
   navigator_.fondMouseUp(e.Button == MouseButton::Left, e.X, e.Y);
 }
 
+// Results of the touch tests are logged, so that tests driving the program can read them.
+void TForm1::SetBarTitle(const std::string& text) {
+  bar_.Label1.SetCaption(text);
+  if (trace_) trace_->Note("bar-title " + text);
+}
+
+void TForm1::PointerReadouts(int x, int y, TColor colour) {
+  ResetBarCountdown();
+  bar_.SetReadouts(x, y, colour);
+}
+
 void TForm1::TraceScreen(const std::string& what) {
   if (trace_) trace_->Screen(what, MonotonicMs());
 }

@@ -24,6 +24,7 @@ bool TForm1::FormCreate(const DisplayFacts& facts, int screenWidth, int screenHe
   s_.CurrentTest = TestId();
   s_.ScreenWidth = screenWidth;
   s_.ScreenHeight = screenHeight;
+  s_.ScreenDpi = facts.LogicalDpi;
   LayOut();
   if (!CheckEnvironment(facts)) return false;
   std::string message = SaveFailureMessage(s_, LoadSettings(s_));
@@ -57,10 +58,8 @@ bool TForm1::CheckEnvironment(const DisplayFacts& facts) {
     desktop_.Terminate();
     return false;
   };
-  if (facts.Available && facts.BitsPerPixel < 24)
-    return fail("Minimum color quality is 24 bits per pixel!");
-  if (s_.ScreenWidth < kMinWidth || s_.ScreenHeight < kMinHeight)
-    return fail("Minimum video mode required is 1024 x 768!");
+  std::string problem = ScreenProblem(facts, s_.ScreenWidth, s_.ScreenHeight);
+  if (!problem.empty()) return fail(problem);
   if (!PrepareDataFolder(s_.DataFolder))
     return fail("Please run Pixbrook under Windows XP, Vista, 7 or 8!");
   if (facts.LogicalDpi != 96 && !desktop_.AskYesNo("Your screen resolution is not 96 DPI! Continue?")) {
@@ -70,11 +69,44 @@ bool TForm1::CheckEnvironment(const DisplayFacts& facts) {
   return true;
 }
 
+std::string TForm1::ScreenProblem(const DisplayFacts& facts, int width, int height) const {
+  if (facts.Available && facts.BitsPerPixel < 24) return "Minimum color quality is 24 bits per pixel!";
+  if (width < kMinWidth || height < kMinHeight) return "Minimum video mode required is 1024 x 768!";
+  return "";
+}
+
+// The next monitor in turn, when it passes the depth and size checks; otherwise the program
+// says why and stays where it is.
+void TForm1::NextMonitor() {
+  int count = desktop_.MonitorCount(), from = desktop_.CurrentMonitor();
+  DisplayFacts facts;
+  int width = 0, height = 0;
+  if (count < 2 || !desktop_.MoveToMonitor((from + 1) % count, facts, width, height)) return;
+  std::string problem = ScreenProblem(facts, width, height);
+  if (!problem.empty()) {
+    desktop_.ErrorBox(problem);
+    desktop_.MoveToMonitor(from, facts, width, height);
+    return;
+  }
+  s_.ScreenWidth = width;
+  s_.ScreenHeight = height;
+  s_.ScreenDpi = facts.LogicalDpi;
+  fond.ClearPicture();
+  LayOut();
+  pages_.HideAll();
+  ShowGalleryPage();
+  bar_.FormCreate(width);
+  FillInformation(facts);
+}
+
+// The monitor under test's own connector where the windowing system tells which it is;
+// otherwise every connector is searched and the last attached monitor wins.
 void TForm1::FillInformation(const DisplayFacts& facts) {
   std::string separator = UserDecimalSeparator();
   Panel3.SetRows(0, VideoModeRows(facts, s_.ScreenWidth, s_.ScreenHeight, separator));
   try {
-    std::unique_ptr<RegistryConnection> registry = OpenLocalRegistry();
+    ConnectorChoice choice = ChooseLocalConnector({facts.OutputName, facts.Edid});
+    std::unique_ptr<RegistryConnection> registry = OpenLocalRegistry(choice.Connector);
     Panel3.SetRows(kVideoModeRowCount, ReadMonitorInfo(GetComputerNameText(), *registry, separator));
   } catch (const std::exception& e) {
     // The program runs on with what start-up prepared; the error is shown as any other.

@@ -1,7 +1,10 @@
-// Home-page address from the build settings.
+// Home-page address from the build settings, else the user guide found at run time.
 #include "app/HomePage.h"
 
 #include <cctype>
+#include <system_error>
+
+#include "toolkit/ExecutablePath.h"
 
 namespace pb {
 
@@ -24,8 +27,21 @@ std::string HomePageAddress(const std::string& setting, const std::string& guide
   return setting.empty() ? FileUrl(guidePath) : setting;
 }
 
+std::filesystem::path FindGuide(const std::filesystem::path& exeFolder,
+                                const std::filesystem::path& installedGuide,
+                                const std::filesystem::path& sourceGuide) {
+  std::error_code error;
+  std::filesystem::path installed = (exeFolder / installedGuide).lexically_normal();
+  if (std::filesystem::is_regular_file(installed, error)) return installed;
+  if (!sourceGuide.empty() && std::filesystem::is_regular_file(sourceGuide, error))
+    return sourceGuide;
+  return installed;
+}
+
 std::string HomePageAddress() {
-  return HomePageAddress(PIXBROOK_HOME_PAGE_SETTING, PIXBROOK_GUIDE_PATH);
+  std::string setting = PIXBROOK_HOME_PAGE_SETTING;
+  if (!setting.empty()) return setting;
+  return FileUrl(FindGuide(ExecutableFolder(), PIXBROOK_INSTALLED_GUIDE, PIXBROOK_SOURCE_GUIDE));
 }
 
 }  // namespace pb

@@ -39,4 +39,22 @@ void SystemDesktop::SetProcessPriority(std::uint8_t code) { pb::SetProcessPriori
 
 void SystemDesktop::Terminate() { app_.Terminate(); }
 
+void SystemDesktop::PresentNow() { app_.PresentNow(); }
+
+int SystemDesktop::MonitorCount() const { return app_.DisplayCount(); }
+int SystemDesktop::CurrentMonitor() const { return app_.DisplayIndex(); }
+
+bool SystemDesktop::MoveToMonitor(int index, DisplayFacts& facts, int& width, int& height) {
+  std::string error;
+  if (!app_.MoveToDisplay(index, error)) {
+    Note("monitor-error", error);
+    return false;
+  }
+  facts = app_.Facts();
+  width = app_.ScreenWidth();
+  height = app_.ScreenHeight();
+  Note("monitor", std::to_string(index) + " " + std::to_string(width) + "x" + std::to_string(height));
+  return true;
+}
+
 }  // namespace pb

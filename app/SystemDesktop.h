@@ -16,7 +16,11 @@ class SystemDesktop : public Desktop {
   bool AskYesNo(const std::string& text) override;
   void OpenUrl(const std::string& url) override;
   void SetProcessPriority(std::uint8_t code) override;
+  void PresentNow() override;
   void Terminate() override;
+  int MonitorCount() const override;
+  int CurrentMonitor() const override;
+  bool MoveToMonitor(int index, DisplayFacts& facts, int& width, int& height) override;
 
  private:
   void Note(const std::string& what, const std::string& text);

@@ -11,7 +11,7 @@ ToolBar::ToolBar(Control* parent) : Panel(parent) {
   SetUpHeader(Image24, kToolBarWidth);
   Shape1.SetPicture(BottomLine(kToolBarWidth));
   Shape1.SetBounds(0, 58, kToolBarWidth, 2);
-  SetUpTitle(Label41, 58, 21, "Pixbrook  2.0");
+  SetUpTitle(Label41, 58, 21, std::string("Pixbrook  ") + PIXBROOK_VERSION);
   SetUpButton(LbSpeedButton8, 8, 8, Glyph::BlueSquare);
   SetUpButton(LbSpeedButton4, 415, 7, Glyph::ChevronLeft);
   SetUpButton(LbSpeedButton2, 470, 7, Glyph::ChevronRight);

@@ -1,20 +1,61 @@
 // Program entry: the window, the main window's start-up, the information bar, the main loop.
+#include <algorithm>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <string>
+#include <vector>
 
+#include "app/CommandLine.h"
 #include "app/Form1.h"
+#include "app/HomePage.h"
+#include "app/ProgramIcon.h"
 #include "app/SystemDesktop.h"
+#include "app/TouchFlags.h"
 #include "app/Trace.h"
 #include "toolkit/Application.h"
 #include "toolkit/AudioDevice.h"
 #include "toolkit/Clock.h"
 #include "toolkit/FontEngine.h"
 #include "toolkit/MessageBox.h"
+#include "toolkit/Monitors.h"
+#include "toolkit/TouchDevices.h"
 #include "touchsound/SoundClips.h"
 
-int main() {
+namespace {
+
+// Options that print and end: help, version, the monitor list, a bad command line. Returns
+// the exit status, or -1 when the program is to run.
+int PrintingOptions(const pb::CommandLine& line) {
+  using Action = pb::CommandLine::Action;
+  switch (line.Do) {
+    case Action::Help:
+      std::cout << pb::CommandLineHelp() << "\nUser guide: " << pb::HomePageAddress() << "\n";
+      return 0;
+    case Action::Version: std::cout << "pixbrook " << PIXBROOK_VERSION << "\n"; return 0;
+    case Action::Error:
+      std::cerr << "pixbrook: " << line.Error << "\nTry 'pixbrook --help'.\n";
+      return 2;
+    case Action::ListMonitors: {
+      std::vector<pb::MonitorFacts> monitors = pb::ListMonitors();
+      if (monitors.empty()) {
+        std::cerr << "pixbrook: no display found\n";
+        return 1;
+      }
+      for (const pb::MonitorFacts& m : monitors) std::cout << pb::MonitorLine(m) << "\n";
+      return 0;
+    }
+    case Action::Run: break;
+  }
+  return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
   using namespace pb;
+  CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (int status = PrintingOptions(line); status >= 0) return status;
   FontEngine::SetSharedWarn([](const std::string& m) { std::cerr << "pixbrook: " << m << "\n"; });
   std::int64_t startMs = MonotonicMs();
   std::unique_ptr<Trace> trace = Trace::FromEnvironment();
@@ -22,11 +63,18 @@ int main() {
 
   Application app;
   std::string error;
-  if (!app.Start(error) || !app.OpenWindow("Pixbrook", error)) {
+  bool started = app.Start(error);
+  if (started && line.Monitor >= app.DisplayCount()) {
+    std::cerr << "pixbrook: there is no monitor " << line.Monitor << " (see --list-monitors)\n";
+    return 2;
+  }
+  if (!started || !app.OpenWindow("Pixbrook", error, std::max(line.Monitor, 0))) {
     ShowErrorBox("Pixbrook", "Pixbrook cannot open its window: " + error);
     return 1;
   }
+  app.SetIcon(ProgramIcon(), kIconTransparent);
   ProgramState state;
+  state.Device = TouchFlags(QueryTouchDevices(), std::getenv("PIXBROOK_TOUCH"));
   SystemDesktop desktop(app, trace.get());
   TForm2 bar(app.Timers(), state);
   // The sound output opens on the first sound and closes before the window system ends.
@@ -43,6 +91,7 @@ int main() {
   bar.FormCreate(state.ScreenWidth);
   app.AddForm(form1);
   app.AddForm(bar);
+  app.OnTouch = [&](const TouchFrame& frame) { return form1.WMTouch(frame); };
   if (trace) {
     app.OnInput = [&](std::int64_t ms) { trace->Input(ms); };
     app.OnFrame = [&](const FrameTiming& t) { trace->Frame(t); };

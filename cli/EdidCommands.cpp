@@ -40,20 +40,32 @@ int EdidCommand(const std::vector<std::string>& args) {
 }
 
 int InfoCommand(const std::vector<std::string>& args) {
-  if (args.size() != 1) return Complain("usage: pixbrook-cli info");
+  const bool chosen = args.size() == 3 && args[1] == "--monitor";
+  int monitor = 0;
+  if (args.size() != 1 && !chosen) return Complain("usage: pixbrook-cli info [--monitor N]");
+  if (chosen) {
+    const std::string& n = args[2];
+    if (n.empty() || n.size() > 4 || n.find_first_not_of("0123456789") != std::string::npos)
+      return Complain("bad monitor number '" + n + "' (0 upward)");
+    monitor = std::stoi(n);
+  }
   std::string separator = UserDecimalSeparator();
-  DisplayFacts facts = QueryDisplayFacts();
+  DisplayFacts facts = QueryDisplayFacts(monitor);
+  if (chosen && !facts.Available) return Complain("there is no monitor " + args[2]);
   InfoRows rows = VideoModeRows(facts, facts.Width, facts.Height, separator);
   InfoRows edidRows = EmptyEdidRows();
+  MonitorIdentity identity{facts.OutputName, facts.Edid};
+  ConnectorChoice choice = ChooseLocalConnector(identity);
   std::string error;
   try {
-    std::unique_ptr<RegistryConnection> registry = OpenLocalRegistry();
+    std::unique_ptr<RegistryConnection> registry = OpenLocalRegistry(choice.Connector);
     edidRows = ReadMonitorInfo(GetComputerNameText(), *registry, separator);
   } catch (const RegistryError& e) {
     error = e.what();  // like the panel: the EDID rows stay empty and the error is shown
   }
   rows.insert(rows.end(), edidRows.begin(), edidRows.end());
   PrintRows(rows);
+  if (chosen) std::cout << "Connector: " << ReplaceControlCharacters(DescribeChoice(choice, identity)) << "\n";
   return error.empty() ? 0 : Complain(error);
 }
 

@@ -22,10 +22,29 @@ int Fail(const std::string& message) {
   return 2;
 }
 
+const char kUsage[] =
+    "usage: pixbrook-cli render FAMILY VARIANT WIDTHxHEIGHT OUT.png\n"
+    "       pixbrook-cli list\n"
+    "       pixbrook-cli edid FILE\n"
+    "       pixbrook-cli info [--monitor N]\n"
+    "       pixbrook-cli --help | --version\n";
+
+const char kHelp[] =
+    "Draws Pixbrook's tests and shows monitor information without a window.\n"
+    "\n"
+    "  render   what a WIDTHxHEIGHT screen shows right after test FAMILY (1 to 25),\n"
+    "           VARIANT (0 to 6) is drawn, as a 24-bit PNG; OUT.png '-' is standard output\n"
+    "  list     every test: family, variant, title\n"
+    "  edid     the thirteen EDID rows decoded from FILE (raw bytes or hex text)\n"
+    "  info     the nineteen rows of the information panel for monitor N (default: the\n"
+    "           primary monitor), and how its DRM connector was found\n"
+    "\n"
+    "Errors: one line on standard error, exit status 2, no partial output file.\n";
+
 int Usage() {
   return Fail(
       "usage: pixbrook-cli render FAMILY VARIANT WIDTHxHEIGHT OUT.png | pixbrook-cli list | "
-      "pixbrook-cli edid FILE | pixbrook-cli info");
+      "pixbrook-cli edid FILE | pixbrook-cli info [--monitor N] | pixbrook-cli --help");
 }
 
 // Parses a whole decimal number in [lo, hi]; rejects signs, blanks and trailing text.
@@ -43,6 +62,16 @@ bool ParseSize(const std::string& s, int& w, int& h) {
   auto x = s.find('x');
   if (x == std::string::npos) return false;
   return ParseInt(s.substr(0, x), 1, kMaxSide, w) && ParseInt(s.substr(x + 1), 1, kMaxSide, h);
+}
+
+// The whole PNG is made before the first byte goes out, so a failure writes nothing.
+int WriteToStandardOutput(const pb::Bitmap& screen) {
+  std::vector<unsigned char> png;
+  std::string error;
+  if (!pb::EncodePng(screen, png, error)) return Fail(error);
+  if (std::fwrite(png.data(), 1, png.size(), stdout) != png.size() || std::fflush(stdout) != 0)
+    return Fail("cannot write the PNG to standard output");
+  return 0;
 }
 
 int Render(const std::vector<std::string>& args) {
@@ -66,6 +95,7 @@ int Render(const std::vector<std::string>& args) {
     return Fail("not enough memory for a " + args[3] + " screen");
   }
   std::string error;
+  if (args[4] == "-") return WriteToStandardOutput(screen);
   if (!pb::WritePng(args[4], screen, error)) return Fail(error);
   return 0;
 }
@@ -85,6 +115,15 @@ int main(int argc, char** argv) {
   pb::FontEngine::SetSharedWarn([](const std::string& m) { std::cerr << "pixbrook: " << m << "\n"; });
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) return Usage();
+  if (args[0] == "--help" || args[0] == "-h") {
+    std::cout << kUsage << "\n" << kHelp;
+    return 0;
+  }
+  if (args[0] == "--version") {
+    std::cout << "pixbrook-cli " << PIXBROOK_VERSION << "\n";
+    return 0;
+  }
+  if (args[0].starts_with("-")) return Fail("unknown option '" + args[0] + "'; see pixbrook-cli --help");
   try {
     if (args[0] == "render") return Render(args);
     if (args[0] == "list") return List(args);

@@ -19,11 +19,25 @@ InfoRows ReadMonitorInfo(const std::string& computerName, RegistryConnection& re
   return DecodeEdidRows(found.Edid, decimalSeparator);
 }
 
-std::unique_ptr<RegistryConnection> OpenLocalRegistry() {
+namespace {
+const char kDrmRoot[] = "/sys/class/drm";
+}  // namespace
+
+std::unique_ptr<RegistryConnection> OpenLocalRegistry(const std::string& connector) {
 #ifdef _WIN32
+  (void)connector;
   return std::make_unique<WindowsRegistry>();
 #else
-  return std::make_unique<SysfsDrmRegistry>("/sys/class/drm", GetComputerNameText());
+  return std::make_unique<SysfsDrmRegistry>(kDrmRoot, GetComputerNameText(), connector);
+#endif
+}
+
+ConnectorChoice ChooseLocalConnector(const MonitorIdentity& monitor) {
+#ifdef _WIN32
+  (void)monitor;
+  return {};
+#else
+  return MatchConnector(kDrmRoot, monitor);
 #endif
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "monitorinfo/ConnectorMatch.h"
 #include "monitorinfo/InfoRow.h"
 #include "monitorinfo/RegistryConnection.h"
 
@@ -15,7 +16,11 @@ namespace pb {
 InfoRows ReadMonitorInfo(const std::string& computerName, RegistryConnection& registry,
                          const std::string& decimalSeparator);
 
-// This machine's monitor records: the DRM connectors on Linux, the registry on Windows.
-std::unique_ptr<RegistryConnection> OpenLocalRegistry();
+// This machine's monitor records: the DRM connectors on Linux (only `connector`, a folder
+// such as card0-DP-1, when it is set), the registry on Windows.
+std::unique_ptr<RegistryConnection> OpenLocalRegistry(const std::string& connector = "");
+
+// The DRM connector of the monitor the windowing system describes (none on Windows).
+ConnectorChoice ChooseLocalConnector(const MonitorIdentity& monitor);
 
 }  // namespace pb

@@ -42,14 +42,15 @@ bool IsConnectorName(const std::string& name) {
 }
 
 // Connector directories that carry a monitor, sorted by name; false when root can't be listed.
-bool ListConnectors(const std::filesystem::path& root, std::vector<Connector>& out) {
+bool ListConnectors(const std::filesystem::path& root, const std::string& only,
+                    std::vector<Connector>& out) {
   std::error_code error;
   std::filesystem::directory_iterator it(root, error), end;
   if (error) return false;
   for (; it != end; it.increment(error)) {
     if (error) return false;
     std::string name = it->path().filename().string();
-    if (!IsConnectorName(name)) continue;
+    if (!IsConnectorName(name) || (!only.empty() && name != only)) continue;
     Connector c{name, "", ReadsConnected(it->path() / "status"), ReadBytes(it->path() / "edid")};
     if (c.Edid.empty() && !c.Connected) continue;
     c.Model = MonitorModelName(c.Edid);
@@ -78,15 +79,18 @@ std::string MonitorModelName(const std::vector<std::uint8_t>& edid) {
   return name + code;
 }
 
-SysfsDrmRegistry::SysfsDrmRegistry(std::filesystem::path root, std::string computerName)
-    : root_(std::move(root)), computerName_(std::move(computerName)) {}
+SysfsDrmRegistry::SysfsDrmRegistry(std::filesystem::path root, std::string computerName,
+                                   std::string onlyConnector)
+    : root_(std::move(root)),
+      computerName_(std::move(computerName)),
+      onlyConnector_(std::move(onlyConnector)) {}
 
 std::shared_ptr<const RegistryTree> SysfsDrmRegistry::LoadTree(const std::string& target) {
   bool local = EqualsIgnoringCase(target, "\\\\127.0.0.1") ||
                EqualsIgnoringCase(target, "\\\\localhost") ||
                (!computerName_.empty() && EqualsIgnoringCase(target, "\\\\" + computerName_));
   std::vector<Connector> connectors;
-  if (!local || !ListConnectors(root_, connectors)) return nullptr;
+  if (!local || !ListConnectors(root_, onlyConnector_, connectors)) return nullptr;
   std::sort(connectors.begin(), connectors.end(), ModelThenName);
   auto tree = std::make_shared<RegistryTree>();
   tree->AddKey(kDisplayPath);

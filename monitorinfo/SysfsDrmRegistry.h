@@ -20,9 +20,10 @@ namespace pb {
 class SysfsDrmRegistry : public TreeRegistry {
  public:
   // `root` is the DRM class directory; `computerName` is the name this machine answers to
-  // besides the loopback address.
+  // besides the loopback address; `onlyConnector`, when set, is the one connector folder
+  // (card0-DP-1) to show, for the monitor under test.
   explicit SysfsDrmRegistry(std::filesystem::path root = "/sys/class/drm",
-                            std::string computerName = "");
+                            std::string computerName = "", std::string onlyConnector = "");
 
  protected:
   // Refuses targets other than this machine, and a root that cannot be listed.
@@ -31,6 +32,7 @@ class SysfsDrmRegistry : public TreeRegistry {
  private:
   std::filesystem::path root_;
   std::string computerName_;
+  std::string onlyConnector_;
 };
 
 // The model key name for an EDID: manufacturer letters and product code, e.g. DEL40A5.

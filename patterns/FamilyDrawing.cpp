@@ -35,9 +35,10 @@ void DrawTest(Canvas& fond, TestId test) {
 
 bool PaintsWholeScreen(int family) { return family >= 1 && family <= 24; }
 
-Bitmap RenderTest(TestId test, int width, int height) {
+Bitmap RenderTest(TestId test, int width, int height, int dpi) {
   Bitmap screen(width, height, clWhite);
   Canvas fond(screen);
+  fond.Font.PixelsPerInch = dpi;
   DrawTest(fond, test);
   DrawMovingSquares(fond, test, kStartLefts);
   return screen;

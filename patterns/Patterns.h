@@ -60,7 +60,8 @@ bool PaintsWholeScreen(int family);
 void DrawTest(Canvas& fond, TestId test);
 
 // What a width x height screen shows right after the test is drawn: fond with the controls
-// the drawing shows over it, without the information bar.
-Bitmap RenderTest(TestId test, int width, int height);
+// the drawing shows over it, without the information bar. Text sizes become pixels at dpi,
+// the screen's logical DPI.
+Bitmap RenderTest(TestId test, int width, int height, int dpi = 96);
 
 }  // namespace pb

@@ -90,6 +90,12 @@ void TForm2::RevealAtTopEdge() {
   ShowBySettings();
 }
 
+void TForm2::TouchReadout(int x, int y) {
+  InfoBarCountdown = kCountdownTicks;
+  Label2.SetCaption(PositionText(x, y));
+  ShowBySettings();
+}
+
 void TForm2::SetReadouts(int x, int y, TColor colour) {
   Label2.SetCaption(PositionText(x, y));
   Label3.SetCaption(ColourText(colour));

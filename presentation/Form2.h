@@ -43,6 +43,8 @@ class TForm2 : public Form {
   // Pointer at the top edge: the bar comes back (or stays hidden when it is off).
   void RevealAtTopEdge();
   void SetReadouts(int x, int y, TColor colour);
+  // A touch anywhere: countdown restarted, the position readout, shown by the settings.
+  void TouchReadout(int x, int y);
 
  private:
   void ShowBySettings();

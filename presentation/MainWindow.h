@@ -30,6 +30,8 @@ class MainWindow {
   virtual void OpenSettings() = 0;
   virtual void Help() = 0;
   virtual void Exit() = 0;
+  // Moves the program to the next monitor and lays it out for that monitor.
+  virtual void NextMonitor() = 0;
 
   // Information bar and edge arrows.
   virtual void ResetBarCountdown() = 0;

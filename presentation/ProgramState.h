@@ -19,9 +19,13 @@ struct ProgramState {
   TestId CurrentTest;
   int CurrentPage = 0;
 
-  // The primary screen's size in pixels: written once by start-up.
+  // The size in pixels of the monitor under test: written by start-up, and again when the
+  // user moves the program to another monitor.
   int ScreenWidth = 0;
   int ScreenHeight = 0;
+  // That monitor's logical DPI, at which the tests' font sizes become pixels: written with
+  // the size.
+  int ScreenDpi = 96;
 
   // Catalogue titles and the touch-screen flags they depend on: written once by start-up.
   DeviceFlags Device;

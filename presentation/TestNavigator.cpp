@@ -95,6 +95,7 @@ void TestNavigator::FormKeyDown(Key key) {
     case Key::D1: case Key::Numpad1: return ShowMainTestPicture();
     case Key::S: if (!w_.FondVisible()) w_.OpenSettings(); return;
     case Key::I: if (!w_.FondVisible()) w_.OpenInformation(); return;
+    case Key::M: if (!w_.FondVisible()) w_.NextMonitor(); return;
     default: return;
   }
 }

@@ -49,6 +49,7 @@ void TestScreen::DrawCurrentTest() {
   else
     picture.Resize(s_.ScreenWidth, s_.ScreenHeight, clWhite);
   Canvas canvas(picture);
+  canvas.Font.PixelsPerInch = s_.ScreenDpi;  // test text follows the monitor's logical DPI
   try {
     if (test.Family() == TestId::kTouchSoundFamily && touchSound_)
       touchSound_->SetUp(canvas, test.Variant());
@@ -94,6 +95,7 @@ void TestScreen::DrawHidden(int family) {
   Bitmap& picture = c_.fond.EditPicture();
   picture.Resize(s_.ScreenWidth, s_.ScreenHeight, clWhite);
   Canvas canvas(picture);
+  canvas.Font.PixelsPerInch = s_.ScreenDpi;
   try {
     if (family) DrawTest(canvas, TestId(family, 0));
   } catch (const NotBuiltError&) {}

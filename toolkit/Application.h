@@ -8,11 +8,14 @@
 #include <memory>
 #include <string>
 
+#include "toolkit/Bitmap.h"
+#include "toolkit/Colour.h"
 #include "toolkit/DisplayFacts.h"
 #include "toolkit/EventRouter.h"
 #include "toolkit/Events.h"
 #include "toolkit/Form.h"
 #include "toolkit/TimerQueue.h"
+#include "toolkit/TouchFrame.h"
 
 namespace pb {
 
@@ -33,14 +36,24 @@ class Application {
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
 
-  // Starts the video subsystem. False, with the reason, when no display can be opened.
+  // Starts the video subsystem: native Wayland in a Wayland session, else X11. False, with the
+  // reason, when no display can be opened.
   bool Start(std::string& error);
-  // The primary display as it is now (usable after Start, before the window opens).
+  // The window's display as it is now (the primary before the window opens). Once the window
+  // is open, a desktop scale that SDL applies to it shows in LogicalDpi.
   DisplayFacts Facts() const;
+  int DisplayCount() const;
 
-  // Opens the window, hidden until Run or PresentNow shows the first frame. Its drawable
-  // pixels are the screen's; ScreenWidth and ScreenHeight report them.
-  bool OpenWindow(const std::string& title, std::string& error);
+  // Opens the window over exactly one display (0 is the primary), hidden until Run or
+  // PresentNow shows the first frame. Its drawable pixels are the display's; ScreenWidth and
+  // ScreenHeight report them.
+  bool OpenWindow(const std::string& title, std::string& error, int display = 0);
+  // The window's icon for the desktop's task switcher; pixels of the transparent colour are
+  // left out.
+  void SetIcon(const Bitmap& picture, TColor transparent);
+  // Moves the open window to cover another display and measures it again.
+  bool MoveToDisplay(int display, std::string& error);
+  int DisplayIndex() const;
   int ScreenWidth() const;
   int ScreenHeight() const;
   // How frames reach the screen: "texture" (GPU renderer) or "surface" (window pixels).
@@ -63,8 +76,9 @@ class Application {
 
   // Called after each presented frame.
   std::function<void(const FrameTiming&)> OnFrame;
-  // Touch contacts, in screen pixels.
-  std::function<void(const FingerEvent&)> OnFinger;
+  // Touch input, one frame per change of a contact. Returns whether the program consumed
+  // it: the mouse events the system makes out of a consumed frame are then dropped.
+  std::function<bool(const TouchFrame&)> OnTouch;
   // An exception escaped a handler. The default shows its text in an error box; the loop
   // goes on either way.
   std::function<void(const std::exception&)> OnException;

@@ -1,6 +1,8 @@
-// Facts about the primary display that the program checks and reports.
+// Facts about a display that the program checks and reports.
 #pragma once
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace pb {
 
@@ -14,9 +16,12 @@ struct DisplayFacts {
   int LogicalDpi = 96;      // 96 x the desktop's scale factor
   int PixelAspectX = 1;     // pixel aspect ratio (square pixels on every current system)
   int PixelAspectY = 1;
+  std::string OutputName;          // connector name where the windowing system tells it
+  std::vector<std::uint8_t> Edid;  // as the windowing system reports it; often empty
 };
 
-// Queries the primary display. Needs no window; initialises the video subsystem if it is not up.
-DisplayFacts QueryDisplayFacts();
+// Queries a display (0, the primary, by default). Needs no window; initialises the video
+// subsystem if it is not up.
+DisplayFacts QueryDisplayFacts(int display = 0);
 
 }  // namespace pb

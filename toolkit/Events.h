@@ -1,4 +1,4 @@
-// Input events as the controls see them: keys, mouse buttons, pointer and finger positions.
+// Input events as the controls see them: keys, mouse buttons and pointer positions.
 #pragma once
 #include <cstdint>
 
@@ -39,16 +39,6 @@ struct MouseEvent {
   int X = 0, Y = 0;           // pixels, relative to the control that receives the event
   ShiftState Modifiers;
   bool FromTouch = false;     // made by the system out of a touch, not a real mouse
-  std::int64_t TimeMs = 0;
-};
-
-enum class FingerPhase { Down, Move, Up };
-
-// One touch contact's change, in screen pixels.
-struct FingerEvent {
-  std::int64_t FingerId = 0;
-  FingerPhase Phase = FingerPhase::Move;
-  float X = 0, Y = 0;
   std::int64_t TimeMs = 0;
 };
 

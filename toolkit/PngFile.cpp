@@ -11,7 +11,9 @@
 
 namespace pb {
 
-bool WritePng(const std::string& path, const Bitmap& bitmap, std::string& error) {
+namespace {
+
+std::vector<unsigned char> RgbBytes(const Bitmap& bitmap) {
   std::vector<unsigned char> rgb(std::size_t(bitmap.Width()) * bitmap.Height() * 3);
   std::size_t k = 0;
   for (int y = 0; y < bitmap.Height(); ++y)
@@ -21,17 +23,44 @@ bool WritePng(const std::string& path, const Bitmap& bitmap, std::string& error)
       rgb[k++] = (p >> 8) & 0xFF;
       rgb[k++] = p & 0xFF;
     }
+  return rgb;
+}
+
+png_image RgbImage(const Bitmap& bitmap) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = bitmap.Width();
+  image.height = bitmap.Height();
+  image.format = PNG_FORMAT_RGB;
+  return image;
+}
+
+}  // namespace
+
+bool EncodePng(const Bitmap& bitmap, std::vector<unsigned char>& png, std::string& error) {
+  std::vector<unsigned char> rgb = RgbBytes(bitmap);
+  png_image image = RgbImage(bitmap);
+  png_alloc_size_t size = 0;
+  bool ok = png_image_write_get_memory_size(image, size, 0, rgb.data(), 0, nullptr) != 0;
+  if (ok) {
+    png.resize(size);
+    ok = png_image_write_to_memory(&image, png.data(), &size, 0, rgb.data(), 0, nullptr) != 0;
+    png.resize(size);
+  }
+  if (!ok) error = std::string("cannot encode the PNG: ") + image.message;
+  png_image_free(&image);
+  return ok;
+}
+
+bool WritePng(const std::string& path, const Bitmap& bitmap, std::string& error) {
+  std::vector<unsigned char> rgb = RgbBytes(bitmap);
   std::string tmp = path + ".tmp" + std::to_string(getpid());
   std::FILE* f = std::fopen(tmp.c_str(), "wb");
   if (!f) {
     error = "cannot write " + path + ": " + std::strerror(errno);
     return false;
   }
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = bitmap.Width();
-  image.height = bitmap.Height();
-  image.format = PNG_FORMAT_RGB;
+  png_image image = RgbImage(bitmap);
   bool ok = png_image_write_to_stdio(&image, f, 0, rgb.data(), 0, nullptr) != 0;
   std::string pngError = image.message;
   png_image_free(&image);

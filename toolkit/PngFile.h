@@ -1,6 +1,7 @@
 // Lossless picture files: 24-bit RGB PNG writing and reading.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "toolkit/Bitmap.h"
 
@@ -13,5 +14,13 @@ bool WritePng(const std::string& path, const Bitmap& bitmap, std::string& error)
 
 // Reads an 8-bit RGB or RGBA PNG (alpha ignored). Returns false and sets error on failure.
 bool ReadPng(const std::string& path, Bitmap& bitmap, std::string& error);
+
+}  // namespace pb
+
+namespace pb {
+
+// The bitmap as the bytes of a 24-bit RGB PNG file, for writing to a stream. Returns false and
+// sets error on failure.
+bool EncodePng(const Bitmap& bitmap, std::vector<unsigned char>& png, std::string& error);
 
 }  // namespace pb

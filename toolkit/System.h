@@ -22,4 +22,10 @@ std::string LocaleDecimalSeparator();
 // system refuses, e.g. a higher priority without the right to it.
 bool SetProcessNice(int nice);
 
+// The largest number of simultaneous contacts that the kernel's touch device of this name
+// reports (any direct touch device when name is empty or matches none); 0 when there is none.
+// The roots of the device tree and of the device nodes are parameters for tests.
+int TouchContactSlots(const std::string& name, const std::string& sysRoot = "/sys/class/input",
+                      const std::string& devRoot = "/dev/input");
+
 }  // namespace pb

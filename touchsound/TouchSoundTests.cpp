@@ -1,4 +1,4 @@
-// Which family-25 test a variant sets up. Until the touch tests are built each shows black.
+// Which family-25 test a variant sets up: a touch test or the speaker test.
 #include "touchsound/TouchSoundTests.h"
 
 namespace pb {
@@ -7,12 +7,13 @@ namespace {
 constexpr int kSpeakerTestVariant = 6;
 }  // namespace
 
-TouchSoundTests::TouchSoundTests(ProgramState& state, Image& work, TimerQueue& timers,
-                                 TestSounds sounds)
+TouchSoundTests::TouchSoundTests(ProgramState& state, Image& work, TouchHost& host,
+                                 TimerQueue& timers, TestSounds sounds)
     : s_(state),
       work_(work),
       sounds_(sounds),
-      speaker_(timers, sounds.sleft, sounds.sright, sounds.scenter) {}
+      speaker_(timers, sounds.sleft, sounds.sright, sounds.scenter),
+      touch_(state, work, host, timers) {}
 
 void TouchSoundTests::SetUp(Canvas& fond, int variant) {
   if (variant == kSpeakerTestVariant)
@@ -21,6 +22,6 @@ void TouchSoundTests::SetUp(Canvas& fond, int variant) {
     SetUpTouchTest(fond, variant);
 }
 
-void TouchSoundTests::SetUpTouchTest(Canvas& fond, int) { fond.Target().Fill(clBlack); }
+void TouchSoundTests::SetUpTouchTest(Canvas& fond, int variant) { touch_.SetUp(fond, variant); }
 
 }  // namespace pb

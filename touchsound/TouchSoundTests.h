@@ -7,15 +7,21 @@
 #include "toolkit/TimerQueue.h"
 #include "touchsound/SpeakerSequence.h"
 #include "touchsound/TestSounds.h"
+#include "touchsound/TouchTests.h"
 
 namespace pb {
 
 class TouchSoundTests : public TouchSoundScreen {
  public:
-  // The players and the timers outlive the tests.
-  TouchSoundTests(ProgramState& state, Image& work, TimerQueue& timers, TestSounds sounds);
+  // The players and the timers outlive the tests; the host carries the touch tests' results
+  // to the information bar.
+  TouchSoundTests(ProgramState& state, Image& work, TouchHost& host, TimerQueue& timers,
+                  TestSounds sounds);
 
   void SetUp(Canvas& fond, int variant) override;
+  // Touch input in every screen; true when the touch surface consumed the frame.
+  bool WMTouch(const TouchFrame& frame) { return touch_.WMTouch(frame); }
+  TouchTests& Touch() { return touch_; }
 
   // The confirmation of a passed touch test, heard while sound effects are on.
   void PlayConfirmation();
@@ -29,6 +35,7 @@ class TouchSoundTests : public TouchSoundScreen {
   Image& work_;
   TestSounds sounds_;
   SpeakerSequence speaker_;
+  TouchTests touch_;
 };
 
 }  // namespace pb

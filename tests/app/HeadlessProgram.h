@@ -32,6 +32,21 @@ class RecordingDesktop : public Desktop, public ClickSound {
   void PlayClick() override { ++Clicks; }
   void SetProcessPriority(std::uint8_t code) override { Priorities.push_back(code); }
   void Terminate() override { Terminated = true; }
+
+  // Further monitors (index 1 upward), each as its facts; index 0 is the program's start.
+  std::vector<DisplayFacts> Monitors;
+  int Current = 0;
+  int MonitorCount() const override { return int(Monitors.size()) + 1; }
+  int CurrentMonitor() const override { return Current; }
+  bool MoveToMonitor(int index, DisplayFacts& facts, int& width, int& height) override {
+    Current = index;
+    facts = index == 0 ? First : Monitors[index - 1];
+    width = facts.Width;
+    height = facts.Height;
+    Boxes.push_back("monitor " + std::to_string(index));
+    return true;
+  }
+  DisplayFacts First;  // the facts of monitor 0
 };
 
 struct StartUp {
@@ -51,6 +66,7 @@ class HeadlessProgram {
     facts.BitsPerPixel = start.Bits;
     facts.RefreshHz = 60;
     facts.LogicalDpi = start.Dpi;
+    desktop.First = facts;
   }
   HeadlessProgram(const HeadlessProgram&) = delete;
 

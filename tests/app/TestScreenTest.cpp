@@ -6,6 +6,7 @@
 
 #include "HeadlessProgram.h"
 #include "patterns/Patterns.h"
+#include "touchsound/TouchSoundRender.h"
 
 namespace pb {
 namespace {
@@ -29,11 +30,25 @@ TEST(TestScreen, ScreenBeneathTheBarIsTheHeadlessRenderPixelForPixel) {
   }
 }
 
-TEST(TestScreen, TestsThisBuildCannotDrawShowBlackWithTheirTitle) {
+// On a scaled monitor (192 DPI, the user answered Yes) the test text is twice as tall; the
+// patterns themselves keep their pixel sizes.
+TEST(TestScreen, TestTextFollowsTheMonitorsLogicalDpi) {
+  HeadlessProgram p(StartUp{1366, 768, 32, 192});
+  ASSERT_TRUE(p.Start());
+  for (auto [family, variant] : {std::pair{10, 0}, {11, 2}, {3, 3}}) {
+    Show(p, family, variant);
+    EXPECT_TRUE(p.ScreenWithoutBar() == RenderTest({family, variant}, 1366, 768, 192)) << family;
+  }
+  Show(p, 10, 0);
+  EXPECT_FALSE(p.ScreenWithoutBar() == RenderTest({10, 0}, 1366, 768, 96));
+}
+
+// Every test is drawn now; the five-point touch test stands for family 25's screens.
+TEST(TestScreen, TouchTestsShowTheirSurfaceWithTheirTitle) {
   HeadlessProgram p(StartUp{1366, 768});
   ASSERT_TRUE(p.Start());
   Show(p, 25, 1);
-  EXPECT_TRUE(p.ScreenWithoutBar() == Bitmap(1366, 768, clBlack));
+  EXPECT_TRUE(p.ScreenWithoutBar() == RenderTouchSoundTest(1, 1366, 768));
   EXPECT_EQ(p.bar.Label1.Caption(), p.state.Titles(TestId(25, 1)));
   EXPECT_TRUE(p.bar.Visible());
 }

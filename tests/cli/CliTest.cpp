@@ -89,6 +89,7 @@ TEST_F(CliTest, BadArgumentsGiveOneLineStatusTwoAndNoFile) {
       {"render", "3", "3", "1366x768"},                 {"render", "3", "3", "64x48", "/nonexistent/dir/x.png"},
       {"render", "3", "3", "64x48", "@/"},              {},
       {"paint"},                                        {"list", "extra"},
+      {"--bogus"},                                      {"-x", "list"},
   };
   for (const auto& args : cases) {
     std::string shown;
@@ -132,6 +133,33 @@ TEST_F(CliTest, RenderedCheckerboardReadsBackPixelForPixel) {
   for (int y = 0; y < 768; ++y)
     for (int x = 0; x < 1366; ++x)
       ASSERT_EQ(picture.GetPixel(x, y), (x + y) % 2 ? Rgb(0, 255, 255) : Rgb(0, 0, 0)) << x << "," << y;
+}
+
+// "-" as the output file: the PNG goes to standard output, and no file is made.
+TEST_F(CliTest, RenderToStandardOutputIsThePngItself) {
+  const CliRun run = Cli({"render", "3", "3", "64x48", "-"});
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Err, "");
+  EXPECT_EQ(OutputFiles(), std::vector<std::string>{});
+  std::ofstream(base_ / "copy.png", std::ios::binary) << run.Out;
+  Bitmap picture;
+  std::string error;
+  ASSERT_TRUE(ReadPng((base_ / "copy.png").string(), picture, error)) << error;
+  EXPECT_EQ(picture.Width(), 64);
+  EXPECT_EQ(picture.GetPixel(1, 0), Rgb(0, 255, 255));
+  EXPECT_EQ(picture.GetPixel(1, 1), Rgb(0, 0, 0));
+}
+
+TEST_F(CliTest, HelpAndVersionPrintToStandardOutput) {
+  for (const char* help : {"--help", "-h"}) {
+    const CliRun run = Cli({help});
+    EXPECT_EQ(run.Status, 0) << help;
+    EXPECT_EQ(run.Err, "") << help;
+    EXPECT_NE(run.Out.find("render FAMILY VARIANT WIDTHxHEIGHT OUT.png"), std::string::npos) << run.Out;
+  }
+  const CliRun run = Cli({"--version"});
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Out, std::string("pixbrook-cli ") + PIXBROOK_VERSION + "\n");
 }
 
 // The speaker test: the loudspeakers in a 570 x 130 box centred on black.

@@ -138,7 +138,9 @@ TEST_F(EdidCli, ErrorsAreOneLineAndStatusTwo) {
       {"edid " + dir_.string(), "pixbrook-cli: cannot read " + dir_.string() + ": it is a directory\n"},
       {"edid", "pixbrook-cli: usage: pixbrook-cli edid FILE\n"},
       {"edid a b", "pixbrook-cli: usage: pixbrook-cli edid FILE\n"},
-      {"info extra", "pixbrook-cli: usage: pixbrook-cli info\n"},
+      {"info extra", "pixbrook-cli: usage: pixbrook-cli info [--monitor N]\n"},
+      {"info --monitor", "pixbrook-cli: usage: pixbrook-cli info [--monitor N]\n"},
+      {"info --monitor -1", "pixbrook-cli: bad monitor number '-1' (0 upward)\n"},
   };
   for (const auto& [args, message] : cases) {
     CliRun run = Cli(args);

@@ -10,48 +10,18 @@
 #include "monitorinfo/EdidSearch.h"
 #include "monitorinfo/MonitorInfo.h"
 #include "monitorinfo/SysfsDrmRegistry.h"
+#include "tests/monitorinfo/DrmTree.h"
 #include "tests/monitorinfo/TestEdid.h"
 
 namespace pb {
 namespace {
 
 namespace fs = std::filesystem;
+using test::DrmTree;
+using test::Edid;
 using test::TestEdid;
 
 const std::string kDisplay = "SYSTEM\\CurrentControlSet\\Enum\\DISPLAY\\";
-
-// A throw-away /sys/class/drm look-alike.
-class DrmTree {
- public:
-  DrmTree() : root_(fs::temp_directory_path() / ("pixbrook-drm-" + std::to_string(::getpid()))) {
-    fs::remove_all(root_);
-    fs::create_directories(root_ / "card0");
-    fs::create_directories(root_ / "renderD128");
-    std::ofstream(root_ / "version") << "drm 1.1.0\n";
-  }
-  ~DrmTree() { fs::remove_all(root_); }
-
-  void Connector(const std::string& name, const std::string& status,
-                 const std::vector<std::uint8_t>& edid) {
-    fs::create_directories(root_ / name);
-    std::ofstream(root_ / name / "status") << status << "\n";
-    std::ofstream(root_ / name / "enabled") << (status == "connected" ? "enabled" : "disabled") << "\n";
-    std::ofstream(root_ / name / "edid", std::ios::binary)
-        .write(reinterpret_cast<const char*>(edid.data()), std::streamsize(edid.size()));
-  }
-  const fs::path& Root() const { return root_; }
-
- private:
-  fs::path root_;
-};
-
-std::vector<std::uint8_t> Edid(const char* maker, unsigned product, const std::string& name,
-                               std::size_t size = 128) {
-  std::vector<std::uint8_t> block =
-      TestEdid().Manufacturer(maker).ProductCode(product).TextDescriptor(0, 0xFC, name).Block();
-  block.resize(size, 0x5A);
-  return block;
-}
 
 std::vector<std::string> KeyNames(SysfsDrmRegistry& registry, const std::string& path) {
   EXPECT_TRUE(registry.OpenKeyReadOnly(path)) << path;

@@ -46,6 +46,7 @@ class FakeMainWindow : public MainWindow {
   void OpenSettings() override { SettingsOpen = true; Log.push_back("settings"); }
   void Help() override { Log.push_back("help"); }
   void Exit() override { Log.push_back("exit"); }
+  void NextMonitor() override { Log.push_back("next monitor"); }
   void ResetBarCountdown() override { ++Countdowns; }
   void ShowArrow(Arrow a, Point p) override { Shown[a] = p; }
   void HideArrow(Arrow a) override { Shown.erase(a); }

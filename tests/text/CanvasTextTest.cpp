@@ -142,7 +142,8 @@ TEST(FontSize, PointsBecomeEmPixelsAtTheLogicalDpi) {
     int Points, Dpi, Pixels;
   };
   const Case cases[] = {{13, 96, 17}, {8, 96, 11},  {10, 96, 13}, {12, 96, 16}, {14, 96, 19},
-                        {37, 96, 49}, {13, 120, 22}, {13, 144, 26}, {13, 72, 13}, {0, 96, 1}};
+                        {37, 96, 49}, {13, 120, 22}, {13, 144, 26}, {13, 192, 35}, {13, 72, 13},
+                        {0, 96, 1}};
   for (const Case& k : cases)
     EXPECT_EQ(EmPixels(k.Points, k.Dpi), k.Pixels) << k.Points << " pt at " << k.Dpi;
 }

@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -10,6 +12,7 @@
 #include "toolkit/MessageBox.h"
 #include "toolkit/sdl/MessageBoxParent.h"
 #include "toolkit/sdl/ApplicationImpl.h"
+#include "toolkit/sdl/VideoStart.h"
 #include "toolkit/sdl/WindowManager.h"
 
 namespace pb {
@@ -31,17 +34,23 @@ Application::~Application() {
 
 bool Application::Start(std::string& error) {
   if (!SDL_WasInit(SDL_INIT_VIDEO)) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      error = SDL_GetError();
-      return false;
-    }
+    if (!StartVideo(error)) return false;
     impl_->ownsVideo = true;
   }
   impl_->clockOffset = MonotonicMs() - std::int64_t(SDL_GetTicks64());
   return true;
 }
 
-DisplayFacts Application::Facts() const { return QueryDisplayFacts(); }
+DisplayFacts Application::Facts() const {
+  DisplayFacts facts = QueryDisplayFacts(impl_->display);
+  // Where SDL scales the window's drawable (a scaled Wayland output), that scale is the DPI's.
+  if (impl_->window && impl_->width > impl_->windowW && impl_->windowW > 0)
+    facts.LogicalDpi = 96 * impl_->width / impl_->windowW;
+  return facts;
+}
+
+int Application::DisplayCount() const { return SDL_GetNumVideoDisplays(); }
+int Application::DisplayIndex() const { return impl_->display; }
 
 namespace {
 
@@ -54,18 +63,32 @@ bool HasRenderNode() {
   return false;
 }
 
+// On a scaled Wayland output the window's own pixels are in points, half (or less) the
+// drawable's pixels; only a renderer draws at the drawable's size.
+bool DrawableIsScaled(SDL_Window* window) {
+  int w = 0, h = 0, pw = 0, ph = 0;
+  SDL_GetWindowSize(window, &w, &h);
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+  SDL_GetWindowSizeInPixels(window, &pw, &ph);
+#else
+  SDL_GL_GetDrawableSize(window, &pw, &ph);
+#endif
+  return pw > w || ph > h;
+}
+
 SDL_Renderer* MakeRenderer(SDL_Window* window, Uint32 kind) {
   SDL_Renderer* r = SDL_CreateRenderer(window, -1, kind | SDL_RENDERER_PRESENTVSYNC);
   return r ? r : SDL_CreateRenderer(window, -1, kind);
 }
 
-// A GPU renderer with vertical sync where there is a GPU (or one is asked for by name);
-// otherwise the window's own pixels; SDL's software renderer as the last resort.
+// A GPU renderer with vertical sync where there is a GPU (or one is asked for by name, or the
+// drawable is scaled); otherwise the window's own pixels; SDL's software renderer as the last
+// resort.
 }  // namespace
 
 bool Application::Impl::OpenPresenter() {
   Impl& m = *this;
-  if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) || HasRenderNode()) {
+  if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) || HasRenderNode() || DrawableIsScaled(m.window)) {
     m.renderer = MakeRenderer(m.window, SDL_RENDERER_ACCELERATED);
     if (m.renderer) m.presenter = MakeTexturePresenter(m.renderer);
   }
@@ -82,16 +105,41 @@ bool Application::Impl::OpenPresenter() {
   return m.presenter != nullptr;
 }
 
-bool Application::OpenWindow(const std::string& title, std::string& error) {
+void Application::Impl::ClosePresenter() {
+  presenter.reset();
+  if (renderer) SDL_DestroyRenderer(renderer);
+  renderer = nullptr;
+}
+
+void Application::Impl::Cover(int index) {
+  display = index;
+  SDL_Rect b{0, 0, 0, 0};
+  SDL_GetDisplayBounds(index, &b);
+  SDL_SetWindowFullscreen(window, 0);
+  SDL_SetWindowPosition(window, b.x, b.y);
+  SDL_SetWindowSize(window, b.w, b.h);
+  SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool Application::OpenWindow(const std::string& title, std::string& error, int display) {
   impl_->title = title;
+  if (display < 0 || display >= SDL_GetNumVideoDisplays()) {
+    error = "there is no monitor " + std::to_string(display);
+    return false;
+  }
+  impl_->display = display;
   // Pictures are placed 1:1; nearest sampling keeps any rounding from blending pixels.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  // Without a GPU the window's pixels are an X image of its own, not a GL texture.
-  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  // Without a GPU the window's pixels on X11 are an X image of its own, not a GL texture.
+  // Wayland has no such path: there SDL needs a renderer behind the window's pixels.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && std::strcmp(driver, "x11") == 0)
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  // Placed on the chosen display, full screen there and nowhere else.
   SDL_Rect b{0, 0, 0, 0};
-  SDL_GetDisplayBounds(0, &b);
+  SDL_GetDisplayBounds(display, &b);
   Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN_DESKTOP |
                  SDL_WINDOW_ALLOW_HIGHDPI;
   // SDL waits up to 100 ms for a window manager to grant full screen; where none runs, nothing
@@ -110,6 +158,37 @@ bool Application::OpenWindow(const std::string& title, std::string& error) {
   SetMessageBoxParent(impl_->window);
   // Keys are what the program reads; no input method needs to compose text.
   SDL_StopTextInput();
+  return true;
+}
+
+void Application::SetIcon(const Bitmap& picture, TColor transparent) {
+  if (!impl_->window || picture.Width() == 0) return;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<std::uint32_t*>(picture.Row(0)), picture.Width(), picture.Height(), 32,
+      picture.Width() * 4, SDL_PIXELFORMAT_XRGB8888);
+  if (!s) return;
+  Uint32 key = SDL_MapRGB(s->format, Uint8(RedOf(transparent)), Uint8(GreenOf(transparent)),
+                          Uint8(BlueOf(transparent)));
+  SDL_SetColorKey(s, SDL_TRUE, key);
+  SDL_SetWindowIcon(impl_->window, s);
+  SDL_FreeSurface(s);
+}
+
+bool Application::MoveToDisplay(int display, std::string& error) {
+  if (display < 0 || display >= SDL_GetNumVideoDisplays()) {
+    error = "there is no monitor " + std::to_string(display);
+    return false;
+  }
+  impl_->ClosePresenter();
+  impl_->Cover(display);
+  // Let the window system place and size the window before the drawable is measured.
+  SDL_PumpEvents();
+  if (!impl_->OpenPresenter()) {
+    error = SDL_GetError();
+    return false;
+  }
+  SDL_GetWindowSize(impl_->window, &impl_->windowW, &impl_->windowH);
+  impl_->needsFrame = impl_->fullFrame = true;
   return true;
 }
 

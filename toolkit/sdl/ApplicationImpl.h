@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "toolkit/Application.h"
+#include "toolkit/TouchContacts.h"
+#include "toolkit/TouchMouseFilter.h"
 #include "toolkit/sdl/Presenter.h"
 
 union SDL_Event;
@@ -20,6 +22,9 @@ struct Application::Impl {
 
   // Chooses how frames reach the window and learns the drawable's size.
   bool OpenPresenter();
+  void ClosePresenter();
+  // Places the window over display `index`, full screen there.
+  void Cover(int index);
   // Runs fn, handing an escaping exception to the owner's OnException.
   void Guard(const std::function<void()>& fn);
   // Waits for the next event until the next timer is due; false when none came.
@@ -29,6 +34,8 @@ struct Application::Impl {
   void HandlePointer(const SDL_Event& ev);
   void HandleKey(const SDL_Event& ev);
   void HandleFinger(const SDL_Event& ev);
+  // Whether a mouse event goes on to the controls (see TouchMouseFilter).
+  bool PassPointer(const SDL_Event& ev);
   std::int64_t EventTime(std::uint32_t sdlTimestamp) const;
   Point ToPixels(int x, int y) const;
   // What the forms show now, to tell whether a new frame is needed.
@@ -44,6 +51,7 @@ struct Application::Impl {
   std::string title;                 // the window's, for error boxes too
   int width = 0, height = 0;         // drawable pixels
   int windowW = 1, windowH = 1;      // window coordinates (points on a scaled desktop)
+  int display = 0;                   // the display the window covers
   bool shown = false;
   bool terminated = false;
   bool needsFrame = true;
@@ -51,6 +59,8 @@ struct Application::Impl {
   std::vector<Form*> forms;
   std::vector<std::array<std::int64_t, 4>> presentedScene;
   EventRouter router;
+  TouchContacts touches;
+  TouchMouseFilter twins;
   TimerQueue timers;
 };
 

@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
+#include <vector>
+
+#include "toolkit/sdl/PlatformOutputs.h"
 
 #ifdef HAVE_X11_RESOURCES
 #include <X11/Xlib.h>
@@ -48,12 +51,23 @@ int X11Dpi() {
 #endif
 }
 
+// The scale of the Wayland output at the display's position, else of the display's number.
+int WaylandDpi(int display) {
+  std::vector<PlatformOutput> outputs = WaylandOutputs();
+  SDL_Rect b{0, 0, 0, 0};
+  SDL_GetDisplayBounds(display, &b);
+  for (const PlatformOutput& o : outputs)
+    if (o.X == b.x && o.Y == b.y) return 96 * o.Scale;
+  return std::size_t(display) < outputs.size() ? 96 * outputs[display].Scale : 0;
+}
+
 }  // namespace
 
-int DesktopLogicalDpi() {
+int DesktopLogicalDpi(int display) {
   const char* driver = SDL_GetCurrentVideoDriver();
   int dpi = 0;
   if (driver && std::strcmp(driver, "x11") == 0) dpi = X11Dpi();
+  if (driver && std::strcmp(driver, "wayland") == 0) dpi = WaylandDpi(display);
   return dpi > 0 ? dpi : 96;
 }
 

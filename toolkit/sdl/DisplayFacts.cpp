@@ -3,22 +3,21 @@
 
 #include <SDL.h>
 
+#include "toolkit/Monitors.h"
 #include "toolkit/sdl/DesktopScale.h"
+#include "toolkit/sdl/VideoStart.h"
 
 namespace pb {
 
-DisplayFacts QueryDisplayFacts() {
+DisplayFacts QueryDisplayFacts(int display) {
   DisplayFacts facts;
   bool started = false;
   if (!SDL_WasInit(SDL_INIT_VIDEO)) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      facts.Error = SDL_GetError();
-      return facts;
-    }
+    if (!StartVideo(facts.Error)) return facts;
     started = true;
   }
   SDL_DisplayMode mode{};
-  if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+  if (SDL_GetDesktopDisplayMode(display, &mode) == 0) {
     facts.Available = true;
     facts.Width = mode.w;
     facts.Height = mode.h;
@@ -27,7 +26,13 @@ DisplayFacts QueryDisplayFacts() {
     if (SDL_BYTESPERPIXEL(mode.format) == 4) facts.BitsPerPixel = 32;
     facts.RefreshHz = mode.refresh_rate;
     // Logical, not physical: the desktop's scale decides how big the program's text is.
-    facts.LogicalDpi = DesktopLogicalDpi();
+    facts.LogicalDpi = DesktopLogicalDpi(display);
+    std::vector<MonitorFacts> monitors = ListMonitors();
+    if (std::size_t(display) < monitors.size()) {
+      const MonitorFacts& m = monitors[display];
+      facts.Width = m.Width, facts.Height = m.Height;  // pixels, also on a scaled desktop
+      if (m.NameIsConnector) facts.OutputName = m.Name, facts.Edid = m.Edid;
+    }
   } else {
     facts.Error = SDL_GetError();
   }

@@ -92,18 +92,60 @@ void Application::Impl::HandleKey(const SDL_Event& ev) {
     router.KeyUp(e);
 }
 
+namespace {
+
+bool TouchDeviceKnown(SDL_TouchID id) {
+  for (int i = 0, n = SDL_GetNumTouchDevices(); i < n; ++i)
+    if (SDL_GetTouchDevice(i) == id) return true;
+  return false;
+}
+
+}  // namespace
+
+namespace {
+
+// Finger positions come normalised to the window, which covers the screen.
+TouchContact ContactOf(const SDL_TouchFingerEvent& f, Uint32 type, int width, int height) {
+  TouchContact c;
+  c.Device = std::int64_t(f.touchId);
+  c.Finger = std::int64_t(f.fingerId);
+  c.State = type == SDL_FINGERDOWN ? ContactState::Down
+            : type == SDL_FINGERUP ? ContactState::Up
+                                   : ContactState::Move;
+  c.X = ToHundredths(f.x, width);
+  c.Y = ToHundredths(f.y, height);
+  return c;
+}
+
+// Tells the filter of a handled frame when it goes out of scope, even when the handler threw.
+struct FrameReport {
+  TouchMouseFilter& twins;
+  bool fromMouse;
+  bool consumed = false;
+  ~FrameReport() { twins.FrameHandled(fromMouse, consumed); }
+};
+
+}  // namespace
+
 void Application::Impl::HandleFinger(const SDL_Event& ev) {
-  FingerEvent e;
-  e.FingerId = std::int64_t(ev.tfinger.fingerId);
-  e.Phase = ev.type == SDL_FINGERDOWN ? FingerPhase::Down
-            : ev.type == SDL_FINGERUP ? FingerPhase::Up
-                                      : FingerPhase::Move;
-  // Finger positions come normalised to the window, 0..1.
-  e.X = ev.tfinger.x * float(width);
-  e.Y = ev.tfinger.y * float(height);
-  e.TimeMs = EventTime(ev.tfinger.timestamp);
-  if (owner.OnInput) owner.OnInput(e.TimeMs);
-  if (owner.OnFinger) owner.OnFinger(e);
+  if (owner.OnInput) owner.OnInput(EventTime(ev.tfinger.timestamp));
+  // Contacts of a device that went away never lift; they leave without a frame.
+  touches.Prune([](const TouchContact& c) { return TouchDeviceKnown(SDL_TouchID(c.Device)); });
+  TouchFrame frame;
+  frame.FromMouse = ev.tfinger.touchId == SDL_MOUSE_TOUCHID;
+  if (!touches.Change(ContactOf(ev.tfinger, ev.type, width, height), frame)) return;
+  FrameReport report{twins, frame.FromMouse};
+  if (owner.OnTouch) report.consumed = owner.OnTouch(frame);
+}
+
+bool Application::Impl::PassPointer(const SDL_Event& ev) {
+  if (ev.type == SDL_MOUSEMOTION)
+    return twins.Pass(ev.motion.which == SDL_TOUCH_MOUSEID, MouseAction::Move,
+                      (ev.motion.state & SDL_BUTTON_LMASK) != 0);
+  MouseAction action = ev.button.button != SDL_BUTTON_LEFT ? MouseAction::Other
+                       : ev.type == SDL_MOUSEBUTTONDOWN    ? MouseAction::LeftDown
+                                                           : MouseAction::LeftUp;
+  return twins.Pass(ev.button.which == SDL_TOUCH_MOUSEID, action);
 }
 
 void Application::Impl::HandleWindowEvent(const SDL_Event& ev) {
@@ -131,7 +173,9 @@ void Application::Impl::Handle(const SDL_Event& ev) {
     case SDL_KEYUP: Guard([&] { HandleKey(ev); }); break;
     case SDL_MOUSEMOTION:
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: Guard([&] { HandlePointer(ev); }); break;
+    case SDL_MOUSEBUTTONUP:
+      if (PassPointer(ev)) Guard([&] { HandlePointer(ev); });
+      break;
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
     case SDL_FINGERMOTION: Guard([&] { HandleFinger(ev); }); break;

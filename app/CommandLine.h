@@ -1,0 +1,22 @@
+// The program's command line: --monitor N, --list-monitors, --help, --version.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace pb {
+
+struct CommandLine {
+  enum class Action { Run, Help, Version, ListMonitors, Error };
+  Action Do = Action::Run;
+  int Monitor = -1;     // --monitor N; -1 for the primary monitor
+  std::string Error;    // what was wrong, when Do is Error
+};
+
+// Reads the arguments after the program name. `--monitor N` and `--monitor=N` take a
+// monitor number (0 upward); anything unknown is an error.
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+// The usage lines and the options, as --help prints them.
+std::string CommandLineHelp();
+
+}  // namespace pb

@@ -1,0 +1,67 @@
+// The program's command line, and where the help action finds the user guide.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/CommandLine.h"
+#include "app/HomePage.h"
+#include "tests/app/TempDir.h"
+
+namespace pb {
+namespace {
+
+using Action = CommandLine::Action;
+
+TEST(CommandLine, OptionsAndTheirErrors) {
+  struct Case {
+    std::vector<std::string> args;
+    Action action;
+    int monitor;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{}, Action::Run, -1, ""},
+      {{"--monitor", "1"}, Action::Run, 1, ""},
+      {{"--monitor=2"}, Action::Run, 2, ""},
+      {{"--list-monitors"}, Action::ListMonitors, -1, ""},
+      {{"--help"}, Action::Help, -1, ""},
+      {{"-h"}, Action::Help, -1, ""},
+      {{"--monitor", "1", "--version"}, Action::Version, -1, ""},
+      {{"--monitor"}, Action::Error, -1, "option '--monitor' needs a monitor number"},
+      {{"--monitor", "-1"}, Action::Error, -1, "bad monitor number '-1' (0 upward; see --list-monitors)"},
+      {{"--monitor="}, Action::Error, -1, "bad monitor number '' (0 upward; see --list-monitors)"},
+      {{"--monitor", "99999"}, Action::Error, -1, "bad monitor number '99999' (0 upward; see --list-monitors)"},
+      {{"--fullscreen"}, Action::Error, -1, "unknown option '--fullscreen'"},
+      {{"-x"}, Action::Error, -1, "unknown option '-x'"},
+      {{"photo.png"}, Action::Error, -1, "unexpected argument 'photo.png'"},
+  };
+  for (const Case& c : cases) {
+    CommandLine line = ParseCommandLine(c.args);
+    std::string shown;
+    for (const std::string& a : c.args) shown += a + " ";
+    EXPECT_EQ(line.Do, c.action) << shown;
+    if (c.action != Action::Error) EXPECT_EQ(line.Monitor, c.monitor) << shown;
+    EXPECT_EQ(line.Error, c.error) << shown;
+  }
+}
+
+// Installed: bin/../share/doc/pixbrook/guide.html; from a build folder: the source tree's.
+TEST(HomePage, GuideInstalledBesideTheProgramElseInTheSourceTree) {
+  testing::TempDir dir;
+  namespace fs = std::filesystem;
+  const fs::path root = dir.Path(), bin = root / "bin", source = root / "src/docs/guide.html";
+  const fs::path installed = "../share/doc/pixbrook/guide.html";
+  fs::create_directories(bin);
+  fs::create_directories(source.parent_path());
+  EXPECT_EQ(FindGuide(bin, installed, source), root / "share/doc/pixbrook/guide.html")
+      << "neither exists: the installed path";
+  std::ofstream(source) << "guide";
+  EXPECT_EQ(FindGuide(bin, installed, source), source);
+  fs::create_directories(root / "share/doc/pixbrook");
+  std::ofstream(root / "share/doc/pixbrook/guide.html") << "guide";
+  EXPECT_EQ(FindGuide(bin, installed, source), root / "share/doc/pixbrook/guide.html");
+}
+
+}  // namespace
+}  // namespace pb

@@ -1,0 +1,97 @@
+#!/bin/bash
+# Two monitors: a Wayland compositor with two outputs inside Xvfb. The program lists both,
+# opens on the one asked for and covers exactly that one (a one-pixel checkerboard there is
+# exact, the other output is untouched), and the M key moves it to the other.
+. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/app-helpers.bash"
+. "$(dirname "$0")/wayland-helpers.bash"
+
+OUT_W=1024 OUT_H=700 GAP=26
+e2e_start_xvfb $((2 * OUT_W + GAP)) $((OUT_H + 20))
+e2e_temp_home
+wayland_start 2 $OUT_W $OUT_H
+# Without a window manager both output windows lie at 0,0; put the second beside the first.
+xdotool windowmove "$(wayland_output_window 1)" $((OUT_W + GAP)) 0
+E2E_WIDTH=$OUT_W E2E_HEIGHT=$OUT_H  # pixbrook-cli renders at one output's size
+OUTPUT0="${OUT_W}x${OUT_H}+0+0" OUTPUT1="${OUT_W}x${OUT_H}+$((OUT_W + GAP))+0"
+
+lines=$("$PIXBROOK" --list-monitors) || e2e_fail "--list-monitors failed"
+[ "$(wc -l <<<"$lines")" = 2 ] || e2e_fail "--list-monitors: $lines"
+grep -Eq $'^0\t.*\t1024x700\t60 Hz\tprimary$' <<<"$lines" || e2e_fail "monitor 0: $lines"
+grep -Eq $'^1\t.*\t1024x700\t60 Hz$' <<<"$lines" || e2e_fail "monitor 1: $lines"
+
+"$PIXBROOK" --monitor 2 >"$E2E_WORK/out" 2>"$E2E_WORK/err" && e2e_fail "--monitor 2 ran"
+[ $? = 2 ] || e2e_fail "--monitor 2: status not 2"
+grep -qx "pixbrook: there is no monitor 2 (see --list-monitors)" "$E2E_WORK/err" ||
+  e2e_fail "--monitor 2: $(cat "$E2E_WORK/err")"
+
+# One output's pixels below the information bar, cut from the X screen.
+output_shot() {
+  e2e_screenshot "$E2E_WORK/root.png"
+  convert "$E2E_WORK/root.png" -crop "$1" +repage "png24:$2"
+}
+expect_checkerboard_on() {
+  local region=$1 ref="$E2E_WORK/render-3-3.png" end=$((SECONDS + 10)) diff
+  [ -f "$ref" ] || e2e_render 3 3 "$ref"
+  while :; do
+    output_shot "$region" "$E2E_WORK/output.png"
+    diff=$(e2e_diff "$E2E_WORK/output.png" "$ref" "${OUT_W}x$((OUT_H - 60))+0+60")
+    [ "$diff" = 0 ] && return 0
+    [ "$SECONDS" -ge "$end" ] && e2e_fail "the checkerboard on $region differs in $diff pixels"
+    sleep 0.2
+  done
+}
+# The desktop an output shows, below the rows where the compositor's panel (with its clock)
+# and its pointer (first placed near 100,100) may change.
+desktop_below_panel() { echo "${OUT_W}x$((OUT_H - 200))+$1+200"; }
+
+# The pointer rests in the gap between the outputs until the program runs.
+e2e_move $((OUT_W + GAP / 2)) 400
+# The desktop as the compositor's shell draws it, once it has been drawn and stays so.
+desktop_drawn() {
+  output_shot "$(desktop_below_panel 0)" "$E2E_WORK/desktop0.png"
+  output_shot "$(desktop_below_panel $((OUT_W + GAP)))" "$E2E_WORK/desktop1.png"
+  [ "$(convert "$E2E_WORK/desktop1.png" -format '%[fx:maxima]' info:)" != 0 ] &&
+    sleep 0.3 && output_shot "$(desktop_below_panel 0)" "$E2E_WORK/again0.png" &&
+    [ "$(e2e_diff "$E2E_WORK/desktop0.png" "$E2E_WORK/again0.png")" = 0 ]
+}
+e2e_wait_until 20 desktop_drawn || e2e_fail "the compositor's desktop was not drawn"
+
+E2E_TRACE="$E2E_WORK/trace.log"
+PIXBROOK_TRACE=1 PIXBROOK_TRACE_FILE="$E2E_TRACE" e2e_start "$PIXBROOK" --monitor 1
+app_wait_screen "gallery 0"
+
+# Keys reach the compositor through its window. The compositor draws the pointer into the
+# output's pixels: it rests in the top rows, where the information bar lies.
+xdotool windowfocus "$(wayland_output_window 1)"
+e2e_move $((OUT_W + GAP + 512)) 30
+# Family 3 variant 3, the one-pixel cyan checkerboard: from (2,0) one variant on, one family
+# down, two variants on.
+e2e_key Right
+app_wait_screen "test 2,1"
+e2e_key Down Right Right
+app_wait_screen "test 3,3"
+expect_checkerboard_on "$OUTPUT1"
+output_shot "$(desktop_below_panel 0)" "$E2E_WORK/now0.png"
+[ "$(e2e_diff "$E2E_WORK/now0.png" "$E2E_WORK/desktop0.png")" = 0 ] || e2e_fail "output 0 changed"
+
+# Back to the gallery; M moves the program to output 0 and leaves output 1 to the desktop.
+e2e_key Escape
+app_wait_screen "gallery 0"
+e2e_key m
+e2e_wait_file_line "$E2E_TRACE" "monitor 0 ${OUT_W}x${OUT_H}"
+e2e_move 512 30
+e2e_key Right  # Escape left the current test at (3,0)
+app_wait_screen "test 3,1"
+e2e_key Right Right
+app_wait_screen "test 3,3"
+expect_checkerboard_on "$OUTPUT0"
+end=$((SECONDS + 5))
+until output_shot "$(desktop_below_panel $((OUT_W + GAP)))" "$E2E_WORK/now1.png" &&
+      [ "$(e2e_diff "$E2E_WORK/now1.png" "$E2E_WORK/desktop1.png")" = 0 ]; do
+  [ "$SECONDS" -ge "$end" ] && e2e_fail "output 1 still shows the program after M"
+  sleep 0.2
+done
+e2e_key x
+e2e_wait_exit 10
+[ "$E2E_STATUS" = 0 ] || e2e_fail "exit status $E2E_STATUS"

@@ -1,0 +1,89 @@
+// Touch frames: every current contact in touch-down order, an Up reported once, positions in
+// hundredths of a pixel.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+
+#include "toolkit/TouchContacts.h"
+
+namespace pb {
+namespace {
+
+TouchContact C(std::int64_t finger, ContactState state, int x = 0, int y = 0,
+               std::int64_t device = 1) {
+  return {device, finger, x, y, state};
+}
+
+// The frame as "finger:state" items, D/M/U.
+std::string Shape(const TouchFrame& f) {
+  std::string s;
+  for (const TouchContact& c : f.Contacts)
+    s += std::to_string(c.Finger) + (c.State == ContactState::Down ? "D "
+                                     : c.State == ContactState::Up ? "U "
+                                                                   : "M ");
+  return s;
+}
+
+TEST(TouchContacts, FramesKeepTouchDownOrderAndReportALiftOnce) {
+  TouchContacts t;
+  struct Step {
+    TouchContact change;
+    bool framed;
+    std::string shape;
+  } steps[] = {
+      {C(7, ContactState::Down), true, "7D "},
+      {C(3, ContactState::Down), true, "7M 3D "},
+      {C(3, ContactState::Move), true, "7M 3M "},
+      {C(7, ContactState::Up), true, "7U 3M "},
+      {C(9, ContactState::Down), true, "3M 9D "},  // the lifted contact has left
+      {C(7, ContactState::Up), false, ""},         // unknown contacts make no frame
+      {C(8, ContactState::Move), false, ""},
+      {C(3, ContactState::Down), true, "3M 9M "},              // a repeated touch-down is a move
+      {C(3, ContactState::Down, 0, 0, 2), true, "3M 9M 3D "},  // same finger, other device
+  };
+  for (const Step& s : steps) {
+    TouchFrame f;
+    ASSERT_EQ(t.Change(s.change, f), s.framed) << s.shape;
+    if (s.framed) EXPECT_EQ(Shape(f), s.shape);
+  }
+}
+
+TEST(TouchContacts, StandingContactsKeepTheirLastPosition) {
+  TouchContacts t;
+  TouchFrame f;
+  t.Change(C(1, ContactState::Down, 1000, 2000), f);
+  t.Change(C(1, ContactState::Move, 1500, 2500), f);
+  t.Change(C(2, ContactState::Down, 300, 400), f);
+  ASSERT_EQ(f.Contacts.size(), 2u);
+  EXPECT_EQ(f.Contacts[0].X, 1500);
+  EXPECT_EQ(f.Contacts[0].Y, 2500);
+  EXPECT_EQ(f.Contacts[1].X, 300);
+}
+
+TEST(TouchContacts, ContactsOfAVanishedDeviceLeaveWithoutALift) {
+  TouchContacts t;
+  TouchFrame f;
+  t.Change(C(1, ContactState::Down, 0, 0, 5), f);
+  t.Change(C(2, ContactState::Down, 0, 0, 6), f);
+  t.Prune([](const TouchContact& c) { return c.Device != 5; });
+  ASSERT_TRUE(t.Change(C(2, ContactState::Move, 0, 0, 6), f));
+  ASSERT_EQ(f.Contacts.size(), 1u);
+  EXPECT_EQ(f.Contacts[0].Device, 6);
+}
+
+TEST(TouchContacts, HundredthsOfAPixel) {
+  struct Case {
+    float normalised;
+    int pixels, hundredths;
+  } cases[] = {
+      {0.0f, 1920, 0},       {0.5f, 1920, 96000},    {1.0f, 1080, 108000}, {0.25f, 1001, 25025},
+      {-0.0005f, 1920, -96}, {1.001f, 1000, 100100}, {1e9f, 1000, 200000}, {-1e9f, 1000, -100000},
+      {NAN, 1000, 0},        {INFINITY, 1000, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ToHundredths(c.normalised, c.pixels), c.hundredths) << c.normalised;
+}
+
+}  // namespace
+}  // namespace pb
