@@ -49,9 +49,10 @@ unit-test: build
 e2e-test: build
 	cd $(BUILD) && ctest --output-on-failure -L e2e
 
+# The table is printed even when a benchmark failed; the target fails after it.
 bench: build
-	$(BUILD)/pixbrook-bench --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json $(BENCH_ARGS)
-	python3 tools/bench-ratios.py $(BUILD)/bench.json
+	$(BUILD)/pixbrook-bench --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json $(BENCH_ARGS); \
+	  status=$$?; python3 tools/bench-ratios.py $(BUILD)/bench.json && exit $$status
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

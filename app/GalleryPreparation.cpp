@@ -1,6 +1,8 @@
 // The preparation's pieces, in order.
 #include "app/GalleryPreparation.h"
 
+#include "patterns/AssetPictures.h"
+
 namespace pb {
 
 bool GalleryPreparation::PrepareNext() {
@@ -13,12 +15,17 @@ bool GalleryPreparation::PrepareNext() {
   }
   for (int p = 0; p < TestId::kPages; ++p)
     if (pages_[p].MakeNextThumbnail(s_.Titles)) return true;
-  if (textsDrawn_ == 2) {
-    done_ = true;
-    return false;
+  if (textsDrawn_ < 2) {
+    screen_.DrawHidden(kTextFamilies[textsDrawn_++]);
+    return true;
   }
-  screen_.DrawHidden(kTextFamilies[textsDrawn_++]);
-  return true;
+  // The photographs are decoded once per run and kept; decoding one takes longer than a frame.
+  if (photosDecoded_ < TestId::kVariants) {
+    TestPhoto(photosDecoded_++);
+    return true;
+  }
+  done_ = true;
+  return false;
 }
 
 }  // namespace pb

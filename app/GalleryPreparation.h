@@ -1,6 +1,6 @@
 // After start-up, one piece per tick while the gallery shows: fond's memory (fresh memory is
-// slow to touch the first time), the thumbnails of the pages not yet seen, and the glyphs of
-// the font tests; so first showings find what they need ready.
+// slow to touch the first time), the thumbnails of the pages not yet seen, the glyphs of the
+// font tests and the decoded photographs; so first showings find what they need ready.
 #pragma once
 #include "app/GalleryPages.h"
 #include "presentation/TestScreen.h"
@@ -25,6 +25,7 @@ class GalleryPreparation {
   const ProgramState& s_;
   bool fondTouched_ = false;
   int textsDrawn_ = 0;
+  int photosDecoded_ = 0;
   bool done_ = false;
 };
 

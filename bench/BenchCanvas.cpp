@@ -1,7 +1,6 @@
 // Canvas primitives at full-screen scale: many small fills, a screen-high ellipse, many
 // vertical lines and thumbnail-to-screen stretches; compare with the full-frame fill yardstick.
-#include <benchmark/benchmark.h>
-
+#include "Bench.h"
 #include "toolkit/Canvas.h"
 
 namespace {
@@ -21,6 +20,7 @@ void BM_Canvas_SmallCellFills(benchmark::State& state) {
       }
     benchmark::DoNotOptimize(screen.Data());
   }
+  pb::bench::CheckDrawn(state, screen, "BM_Canvas_SmallCellFills");
 }
 BENCHMARK(BM_Canvas_SmallCellFills)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
 
@@ -34,6 +34,7 @@ void BM_Canvas_ScreenEllipse(benchmark::State& state) {
     canvas.Ellipse(d, 0, d + h, h);
     benchmark::DoNotOptimize(screen.Data());
   }
+  pb::bench::CheckDrawn(state, screen, "BM_Canvas_ScreenEllipse");
 }
 BENCHMARK(BM_Canvas_ScreenEllipse)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
 
@@ -50,6 +51,7 @@ void BM_Canvas_VerticalLines(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(screen.Data());
   }
+  pb::bench::CheckDrawn(state, screen, "BM_Canvas_VerticalLines");
 }
 BENCHMARK(BM_Canvas_VerticalLines)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
 
@@ -65,6 +67,7 @@ void BM_Canvas_StretchThumbnail(benchmark::State& state) {
     canvas.StretchDraw({0, 0, 1920, 1080}, thumb, filter);
     benchmark::DoNotOptimize(screen.Data());
   }
+  pb::bench::CheckDrawn(state, screen, "BM_Canvas_StretchThumbnail");
 }
 BENCHMARK(BM_Canvas_StretchThumbnail)->ArgName("good")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -1,10 +1,9 @@
 // Presentation work per frame, without a display: a new test's picture, a moving square,
 // a hover change in a gallery page and a readout change on the translucent bar, each built
 // into a frame and redrawn over its changed areas (what the window presenter does).
-#include <benchmark/benchmark.h>
-
 #include <vector>
 
+#include "Bench.h"
 #include "toolkit/FrameBuilder.h"
 #include "toolkit/Image.h"
 #include "toolkit/Label.h"
@@ -75,6 +74,7 @@ void BM_Frame_NewTest(benchmark::State& state) {
     s.Present();
     benchmark::DoNotOptimize(s.pixels.Data());
   }
+  pb::bench::CheckDrawn(state, s.pixels, "the frame");
 }
 
 void BM_Frame_MovingSquare(benchmark::State& state) {
@@ -89,6 +89,7 @@ void BM_Frame_MovingSquare(benchmark::State& state) {
     s.Present();
     benchmark::DoNotOptimize(s.pixels.Data());
   }
+  pb::bench::CheckDrawn(state, s.pixels, "the frame");
 }
 
 void BM_Frame_GalleryHover(benchmark::State& state) {
@@ -104,6 +105,7 @@ void BM_Frame_GalleryHover(benchmark::State& state) {
     s.Present();
     benchmark::DoNotOptimize(s.pixels.Data());
   }
+  pb::bench::CheckDrawn(state, s.pixels, "the frame");
 }
 
 void BM_Frame_BarReadout(benchmark::State& state) {
@@ -117,6 +119,7 @@ void BM_Frame_BarReadout(benchmark::State& state) {
     s.Present();
     benchmark::DoNotOptimize(s.pixels.Data());
   }
+  pb::bench::CheckDrawn(state, s.pixels, "the frame");
 }
 
 BENCHMARK(BM_Frame_NewTest)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);

@@ -1,22 +1,66 @@
 // Benchmark entry point and the yardstick: one solid fill of the whole frame.
-#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <mutex>
+#include <vector>
 
+#include "Bench.h"
 #include "toolkit/Canvas.h"
+
+namespace pb::bench {
 
 namespace {
 
+std::mutex failuresLock;
+std::vector<std::string> failures;
+
 void BM_Yardstick_FullFrameFill(benchmark::State& state) {
-  pb::Bitmap screen(int(state.range(0)), int(state.range(1)));
-  pb::Canvas canvas(screen);
+  Bitmap screen(int(state.range(0)), int(state.range(1)));
+  Canvas canvas(screen);
   canvas.Brush.Color = 0x808080;
   for (auto _ : state) {
     canvas.FillRect(0, 0, screen.Width(), screen.Height());
     benchmark::DoNotOptimize(screen.Data());
   }
+  CheckDrawn(state, screen, "the fill");
 }
 BENCHMARK(BM_Yardstick_FullFrameFill)->Args({1920, 1080})->Args({3840, 2160})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+void Fail(benchmark::State& state, const std::string& why) {
+  state.SkipWithError(why.c_str());
+  std::lock_guard<std::mutex> hold(failuresLock);
+  failures.push_back(why);
+}
+
+bool CheckDrawn(benchmark::State& state, const Bitmap& picture, const std::string& what, TColor unlike) {
+  if (picture.Empty()) {
+    Fail(state, what + ": the picture is empty");
+    return false;
+  }
+  const std::uint32_t* p = picture.Data();
+  const std::size_t n = std::size_t(picture.Width()) * picture.Height();
+  const std::uint32_t word = ToPixel(unlike);
+  for (std::size_t i = 0; i < n; ++i)
+    if ((p[i] & 0xFFFFFF) != word) return true;
+  Fail(state, what + (unlike == clBlack ? ": the picture is black" : ": nothing was drawn"));
+  return false;
+}
+
+TColor UnlikeColour(int family, int variant) { return family == 22 && variant == 1 ? clWhite : clBlack; }
+
+}  // namespace pb::bench
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  pb::bench::RegisterTestBenchmarks();
+  pb::bench::RegisterKeyToFrameBenchmarks();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (pb::bench::failures.empty()) return 0;
+  std::fprintf(stderr, "pixbrook-bench: %zu benchmark(s) failed:\n", pb::bench::failures.size());
+  for (const std::string& f : pb::bench::failures) std::fprintf(stderr, "  %s\n", f.c_str());
+  return 1;
+}

@@ -1,10 +1,9 @@
 // Family 24's costs apart: decoding a photograph, and the first showing (decode, then draw).
 // The drawing of an already decoded photograph is BM_Test/F24V*.
-#include <benchmark/benchmark.h>
-
 #include <string>
 
 #include "assets/Asset.h"
+#include "Bench.h"
 #include "patterns/TestPhotos.h"
 #include "toolkit/JpegFile.h"
 
@@ -15,7 +14,7 @@ std::string PhotoAsset(int variant) { return "photos/photo" + std::to_string(var
 bool Decode(benchmark::State& state, int variant, pb::Bitmap& photo) {
   std::string error;
   if (pb::DecodeJpeg(pb::Asset(PhotoAsset(variant)), photo, error)) return true;
-  state.SkipWithError(error.c_str());
+  pb::bench::Fail(state, PhotoAsset(variant) + ": " + error);
   return false;
 }
 
@@ -25,6 +24,7 @@ void BM_Photo_Decode(benchmark::State& state) {
     if (!Decode(state, int(state.range(0)), photo)) break;
     benchmark::DoNotOptimize(photo.Data());
   }
+  pb::bench::CheckDrawn(state, photo, PhotoAsset(int(state.range(0))));
 }
 BENCHMARK(BM_Photo_Decode)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
 
@@ -38,6 +38,7 @@ void BM_Photo_DecodeAndDraw(benchmark::State& state) {
     pb::DrawPhoto(fond, photo);
     benchmark::DoNotOptimize(screen.Data());
   }
+  pb::bench::CheckDrawn(state, screen, "decoded and drawn " + PhotoAsset(4));
 }
 BENCHMARK(BM_Photo_DecodeAndDraw)->Args({1920, 1080})->Args({3840, 2160})
     ->Unit(benchmark::kMillisecond);

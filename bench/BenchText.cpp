@@ -1,6 +1,5 @@
 // Text drawing alone: one line of sample text, and lines whose size changes every time.
-#include <benchmark/benchmark.h>
-
+#include "Bench.h"
 #include "patterns/TextHelpers.h"
 #include "toolkit/Canvas.h"
 
@@ -23,6 +22,7 @@ void BM_Text_SampleLine(benchmark::State& state) {
     c.TextOut(0, 10, pb::SampleText());
     benchmark::DoNotOptimize(screen.Data());
   }
+  pb::bench::CheckDrawn(state, screen, "BM_Text_SampleLine");
 }
 BENCHMARK(BM_Text_SampleLine)->Args({1, 1})->Args({0, 1})->Args({0, 0})
     ->Unit(benchmark::kMicrosecond);
@@ -39,6 +39,7 @@ void BM_Text_GrowingSizes(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(screen.Data());
   }
+  pb::bench::CheckDrawn(state, screen, "BM_Text_GrowingSizes");
 }
 BENCHMARK(BM_Text_GrowingSizes)->Unit(benchmark::kMicrosecond);
 

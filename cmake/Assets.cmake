@@ -44,7 +44,8 @@ struct Row {
   const unsigned char* data;
   const std::size_t* size;
 };
-const Row kRows[] = {
+// constexpr: the table is ready before any static initialiser may look an asset up.
+constexpr Row kRows[] = {
 @pb_asset_rows@    {"", nullptr, nullptr},
 };
 }  // namespace

@@ -4,12 +4,16 @@
 
 #include "patterns/Patterns.h"
 #include "patterns/RepeatRows.h"
+#include "toolkit/BandPool.h"
 
 namespace pb {
 
 namespace {
 
 using Rgb3 = std::array<int, 3>;
+
+// Rows of cells of the colour field given to one thread at a time.
+constexpr int kCellRowsPerBand = 8;
 
 struct Corners {
   Rgb3 TopLeft, TopRight, BottomLeft, BottomRight;
@@ -54,12 +58,15 @@ void DrawBwToColorScale(Canvas& fond, int variant) {
   const Corners corners = CornersOf(variant);
   fond.Brush.Style = BrushStyle::Solid;
   // Cells never overlap, so filling them row by row (kinder to the cache than column by
-  // column) gives the same picture.
-  for (int j = 0; j < 256; ++j)
-    for (int i = 0; i < 256; ++i) {
-      fond.Brush.Color = CellColour(corners, i, j);
-      fond.FillRect(i * W / 256, j * H / 256, (i + 1) * W / 256, (j + 1) * H / 256);
-    }
+  // column), rows of cells shared out among the cores, gives the same picture.
+  ForEachBand(0, 256, kCellRowsPerBand, [&](int firstRow, int endRow) {
+    Canvas cells = fond;
+    for (int j = firstRow; j < endRow; ++j)
+      for (int i = 0; i < 256; ++i) {
+        cells.Brush.Color = CellColour(corners, i, j);
+        cells.FillRect(i * W / 256, j * H / 256, (i + 1) * W / 256, (j + 1) * H / 256);
+      }
+  });
 }
 
 }  // namespace pb

@@ -33,6 +33,8 @@ void DrawTest(Canvas& fond, TestId test) {
   }
 }
 
+bool PaintsWholeScreen(int family) { return family >= 1 && family <= 24; }
+
 Bitmap RenderTest(TestId test, int width, int height, int dpi) {
   Bitmap screen(width, height, clWhite);
   Canvas fond(screen);

@@ -1,4 +1,7 @@
 // Families 10 and 11: lines of sample text on a half-intensity background of the variant's hue.
+#include <algorithm>
+#include <vector>
+
 #include "patterns/Patterns.h"
 #include "patterns/TextHelpers.h"
 
@@ -6,10 +9,40 @@ namespace pb {
 
 namespace {
 
-void FillBackground(Canvas& fond, int variant) {
+// Where a line of sample text is drawn, and in which font.
+struct TextLine {
+  int Y;
+  TFont Font;
+};
+
+// The background colour everywhere but in the lines' cells. TextOut paints each cell (from the
+// left edge as wide as the text, as high as the font) in that colour itself, so filling the
+// background there first would paint those pixels twice for the same picture.
+void FillAroundCells(Canvas& fond, int variant, const std::vector<TextLine>& lines) {
+  const int W = fond.Width(), H = fond.Height();
+  std::vector<int> covered(std::size_t(std::max(H, 0)), 0);  // per row, columns 0 .. covered - 1
+  Canvas probe = fond;
+  for (const TextLine& line : lines) {
+    probe.Font = line.Font;
+    const int right = std::min(probe.TextWidth(SampleText()), W);
+    const int bottom = std::min(line.Y + probe.TextHeight(SampleText()), H);
+    for (int y = std::max(line.Y, 0); y < bottom; ++y) covered[y] = std::max(covered[y], right);
+  }
   fond.Brush.Style = BrushStyle::Solid;
   fond.Brush.Color = LevelColour(variant, 128);
-  fond.FillRect(0, 0, fond.Width(), fond.Height());
+  for (int top = 0, bottom; top < H; top = bottom) {
+    for (bottom = top + 1; bottom < H && covered[bottom] == covered[top];) ++bottom;
+    fond.FillRect(covered[top], top, W, bottom);
+  }
+}
+
+// The lines in order on the background.
+void DrawLines(Canvas& fond, int variant, const std::vector<TextLine>& lines) {
+  FillAroundCells(fond, variant, lines);
+  for (const TextLine& line : lines) {
+    fond.Font = line.Font;
+    fond.TextOut(0, line.Y, SampleText());
+  }
 }
 
 void SetArial13(Canvas& fond, bool bold, TColor colour) {
@@ -24,28 +57,30 @@ void SetArial13(Canvas& fond, bool bold, TColor colour) {
 
 void DrawFontTest(Canvas& fond, int variant) {
   const int H = fond.Height();
-  FillBackground(fond, variant);
   SetArial13(fond, true, clBlack);
   MakeFontAntialiased(fond);
+  std::vector<TextLine> lines;
   for (int i = 1; i <= H / 20 - 1; ++i) {
     fond.Font.Color = LevelColour(variant, i * 20 * 255 / H);
-    fond.TextOut(0, 20 * i - 10, SampleText());
+    lines.push_back({20 * i - 10, fond.Font});
   }
+  DrawLines(fond, variant, lines);
 }
 
 void DrawBwFontTest(Canvas& fond, int variant) {
   const int H = fond.Height();
-  FillBackground(fond, variant);
   SetArial13(fond, false, clBlack);
+  std::vector<TextLine> lines;
   int y = -18;
   for (int i = 1; i <= H / 20 - 1; ++i) {
     fond.Font.Size += 1;
     MakeFontAntialiased(fond);
     fond.Font.Color = i % 2 == 1 ? TColor(0x000000) : TColor(0xD0D0D0);
     const int s = fond.Font.Size;
-    fond.TextOut(0, s + y + 20, SampleText());
+    lines.push_back({s + y + 20, fond.Font});
     y = s + y + 20;
   }
+  DrawLines(fond, variant, lines);
 }
 
 }  // namespace pb

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "patterns/Patterns.h"
+#include "toolkit/BandPool.h"
 
 namespace pb {
 
@@ -32,14 +33,21 @@ int InscribedSquareInset(int h) {
 
 }  // namespace
 
+// The squares in the hue on black: every 100-pixel cell is filled once, in the hue or black,
+// which is the same picture as black everywhere with the squares over it. Rows of cells are
+// shared out among the cores.
 void DrawSquarePattern(Canvas& fond, int variant) {
   const int W = fond.Width(), H = fond.Height();
-  FillBlack(fond);
-  fond.Brush.Color = LevelColour(variant, 255);
-  // Row of squares by row of squares: the squares are disjoint, and this walks the frame once.
-  for (int j = 0; j <= H / 100; ++j)
-    for (int i = 0; i <= W / 100; ++i)
-      if ((i + j) % 2 == 0) fond.FillRect(100 * i, 100 * j, 100 * i + 100, 100 * j + 100);
+  const TColor hue = LevelColour(variant, 255);
+  fond.Brush.Style = BrushStyle::Solid;
+  ForEachBand(0, H / 100 + 1, 1, [&](int firstRow, int endRow) {
+    Canvas cells = fond;
+    for (int j = firstRow; j < endRow; ++j)
+      for (int i = 0; i <= W / 100; ++i) {
+        cells.Brush.Color = (i + j) % 2 == 0 ? hue : clBlack;
+        cells.FillRect(100 * i, 100 * j, 100 * i + 100, 100 * j + 100);
+      }
+  });
 }
 
 void DrawDotGrid(Canvas& fond, int variant) {

@@ -1,10 +1,20 @@
 // Drawing helpers shared by several families.
 #include <algorithm>
+#include <cstdint>
 
 #include "patterns/Patterns.h"
 #include "patterns/RepeatRows.h"
+#include "toolkit/BandPool.h"
 
 namespace pb {
+
+namespace {
+// Rows per band of a copy down the screen given to one thread.
+constexpr int kBandRows = 64;
+// Rows per strip: enough that each copy moves a good run of memory, few enough that the strip
+// stays in cache while its columns are drawn.
+constexpr int kStripRows = 32;
+}  // namespace
 
 TColor LevelColour(int variant, int level) {
   static constexpr TColor kMask[7] = {0x010101, 0x010001, 0x000101, 0x010100,
@@ -28,14 +38,28 @@ void TilePicture(Canvas& canvas, const Bitmap& picture, int pitch) {
   Bitmap band(canvas.Width(), picture.Height());
   Canvas bandCanvas(band);
   for (int i = 0; i <= lastI; ++i) bandCanvas.Draw(i * pitch, 0, picture);
-  for (int j = 0; j <= lastJ; ++j) canvas.Draw(0, j * pitch, band);
+  RepeatDown(canvas, band, 0, 0, canvas.Height(), pitch);
 }
 
-namespace {
-// Rows per strip: enough that each copy moves a good run of memory, few enough that the strip
-// stays in cache while its columns are drawn.
-constexpr int kStripRows = 32;
-}  // namespace
+// Row y takes strip row (y - top) mod pitch: that is where the last copy laid at a multiple of
+// the pitch above y puts it, when the strip is that high. Split into bands of rows on all cores.
+void RepeatDown(Canvas& canvas, const Bitmap& strip, int left, int top, int bottom, int pitch) {
+  if (pitch <= 0 || strip.Empty()) return;
+  const int first = std::max(top, 0), end = std::min(bottom, canvas.Height());
+  ForEachBand(first, end, kBandRows, [&](int bandTop, int bandBottom) {
+    Canvas rows(canvas.Target());
+    for (int y = bandTop; y < bandBottom;) {
+      const int offset = int((std::int64_t(y) - top) % pitch);
+      const int run = std::min(pitch - offset, bandBottom - y);
+      if (offset < strip.Height()) {
+        const int n = std::min(run, strip.Height() - offset);
+        rows.CopyRect({left, y, left + strip.Width(), y + n}, strip,
+                      {0, offset, strip.Width(), offset + n});
+      }
+      y += run;
+    }
+  });
+}
 
 void RepeatRows(Canvas& fond, const Rect& band,
                 const std::function<void(Canvas& strip)>& drawStrip) {
@@ -44,10 +68,7 @@ void RepeatRows(Canvas& fond, const Rect& band,
   Bitmap strip(band.Width(), std::min(kStripRows, visible.Height()));
   Canvas stripCanvas(strip);
   drawStrip(stripCanvas);
-  for (int y = visible.Top; y < visible.Bottom; y += strip.Height()) {
-    const int rows = std::min(strip.Height(), visible.Bottom - y);
-    fond.CopyRect({band.Left, y, band.Right, y + rows}, strip, {0, 0, strip.Width(), rows});
-  }
+  RepeatDown(fond, strip, band.Left, visible.Top, visible.Bottom, strip.Height());
 }
 
 }  // namespace pb

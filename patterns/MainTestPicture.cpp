@@ -3,6 +3,7 @@
 #include "patterns/Patterns.h"
 #include "patterns/RepeatRows.h"
 #include "patterns/Tiles.h"
+#include "toolkit/BandPool.h"
 
 namespace pb {
 
@@ -89,11 +90,16 @@ void DrawRamps(Canvas& fond, const Layout& L) {
   static constexpr int kHue[4] = {4, 5, 6, 0};  // red, green, blue, gray in LevelColour terms
   fond.Brush.Style = BrushStyle::Solid;
   fond.Pen.Width = 0;
-  for (int m = 0; m < 16; ++m)
-    for (int s = 0; s < 256; ++s) {
-      fond.Brush.Color = LevelColour(kHue[m / 4], RampLevel(m % 4, s));
-      fond.FillRect(80 + m * L.Sw, L.Y0 + 80 + 2 * s, 80 + (m + 1) * L.Sw, L.Y0 + 82 + 2 * s);
-    }
+  // The bands of the strips never overlap: rows of them are shared out among the cores, each
+  // row filled across all sixteen strips while it is in the cache.
+  ForEachBand(0, 256, 16, [&](int first, int end) {
+    Canvas ramps = fond;
+    for (int s = first; s < end; ++s)
+      for (int m = 0; m < 16; ++m) {
+        ramps.Brush.Color = LevelColour(kHue[m / 4], RampLevel(m % 4, s));
+        ramps.FillRect(80 + m * L.Sw, L.Y0 + 80 + 2 * s, 80 + (m + 1) * L.Sw, L.Y0 + 82 + 2 * s);
+      }
+  });
 }
 
 // Rows a vertical line from row a to row b covers: its end point is excluded, in either direction.

@@ -51,6 +51,10 @@ void DrawPersistenceAndBars(Canvas& fond, int variant);
 // Family 24.
 void DrawTestPhoto(Canvas& fond, int variant);
 
+// Whether the family's drawing paints every pixel of the screen, so that a canvas needs no
+// white beneath it first (families 1 to 24 do).
+bool PaintsWholeScreen(int family);
+
 // Runs the drawing of the test on a fresh canvas. Throws NotBuiltError for tests this build
 // cannot draw.
 void DrawTest(Canvas& fond, TestId test);

@@ -14,4 +14,9 @@ namespace pb {
 void RepeatRows(Canvas& fond, const Rect& band,
                 const std::function<void(Canvas& strip)>& drawStrip);
 
+// Copies strip down rows top .. bottom-1 of canvas with its left column at left, a copy at
+// every multiple of pitch below top (a lower copy covers the one above where they overlap; rows
+// between copies are left alone), clipped to the canvas. Runs in bands of rows on all cores.
+void RepeatDown(Canvas& canvas, const Bitmap& strip, int left, int top, int bottom, int pitch);
+
 }  // namespace pb

@@ -15,10 +15,15 @@ int RoundHalfEven(long long num, long long den) {
   return int(q);
 }
 
-void FillBlack(Canvas& fond) {
+// Black everywhere but inside image, which the photograph covers.
+void FillBlackAround(Canvas& fond, const Rect& image) {
   fond.Brush.Color = clBlack;
   fond.Brush.Style = BrushStyle::Solid;
-  fond.FillRect(0, 0, fond.Width(), fond.Height());
+  const int w = fond.Width(), h = fond.Height();
+  fond.FillRect(0, 0, w, image.Top);
+  fond.FillRect(0, image.Bottom, w, h);
+  fond.FillRect(0, image.Top, image.Left, image.Bottom);
+  fond.FillRect(image.Right, image.Top, w, image.Bottom);
 }
 
 }  // namespace
@@ -34,13 +39,13 @@ Rect FittedPhotoRect(int sw, int sh) {
 
 void DrawPhoto(Canvas& fond, const Bitmap& photo) {
   int sw = fond.Width(), sh = fond.Height();
-  if (photo.Empty()) return FillBlack(fond);
+  if (photo.Empty()) return FillBlackAround(fond, {});
   if (sw <= kPhotoWidth && sh <= kPhotoHeight) {
     fond.CopyRect({0, 0, sw, sh}, photo, {0, 0, sw, sh});
     return;
   }
-  FillBlack(fond);
   Rect dest = FittedPhotoRect(sw, sh);
+  FillBlackAround(fond, dest);
   // At scale 1 (a 1920-wide 16:10 screen, a 1080-high wide one) the photograph is copied as is.
   if (dest.Width() == photo.Width() && dest.Height() == photo.Height())
     fond.Draw(dest.Left, dest.Top, photo);

@@ -1,6 +1,8 @@
 // Many levels of one hue at once: sixteen bands, 255 one-pixel lines, and a 16 x 16 level grid.
-#include "patterns/Patterns.h"
 #include <algorithm>
+
+#include "patterns/Patterns.h"
+#include "toolkit/BandPool.h"
 
 namespace pb {
 
@@ -57,14 +59,18 @@ void DrawGradientLines(Canvas& fond, int variant) {
   fond.Brush.Style = BrushStyle::Solid;
   fond.Brush.Color = clBlack;
   OnePixelPen(fond, clBlack);
-  for (int top = 0; top < H; top += kStripRows) {
-    const int bottom = std::min(top + kStripRows, H);
-    fond.FillRect(0, top, W, bottom);
-    for (int n = 1; n <= 255; ++n) {
-      fond.Pen.Color = LevelColour(variant, 256 - n);
-      VerticalLine(fond, n * D, top, bottom);
+  // Every row holds the same pixels, so bands of rows can be drawn apart, on all cores.
+  ForEachBand(0, H, kStripRows, [&](int bandTop, int bandBottom) {
+    Canvas band = fond;
+    for (int top = bandTop; top < bandBottom; top += kStripRows) {
+      const int bottom = std::min(top + kStripRows, bandBottom);
+      band.FillRect(0, top, W, bottom);
+      for (int n = 1; n <= 255; ++n) {
+        band.Pen.Color = LevelColour(variant, 256 - n);
+        VerticalLine(band, n * D, top, bottom);
+      }
     }
-  }
+  });
 }
 
 void DrawLevelGrid(Canvas& fond, int variant) {

@@ -38,14 +38,18 @@ void TestScreen::ShowTest() {
                 std::to_string(s_.CurrentTest.Variant()));
 }
 
-// A fresh white picture of screen size (its memory is reused from the last test), the
-// family's drawing on it, then fond shown. A test this build cannot draw shows black.
+// A fresh picture of screen size (its memory is reused from the last test), white beneath a
+// drawing that does not paint every pixel, the family's drawing on it, then fond shown. A test
+// this build cannot draw shows black.
 void TestScreen::DrawCurrentTest() {
   Bitmap& picture = c_.fond.EditPicture();
-  picture.Resize(s_.ScreenWidth, s_.ScreenHeight, clWhite);
+  const TestId test = s_.CurrentTest;
+  if (PaintsWholeScreen(test.Family()))
+    picture.Allocate(s_.ScreenWidth, s_.ScreenHeight);
+  else
+    picture.Resize(s_.ScreenWidth, s_.ScreenHeight, clWhite);
   Canvas canvas(picture);
   canvas.Font.PixelsPerInch = s_.ScreenDpi;  // test text follows the monitor's logical DPI
-  const TestId test = s_.CurrentTest;
   try {
     if (test.Family() == TestId::kTouchSoundFamily && touchSound_)
       touchSound_->SetUp(canvas, test.Variant());

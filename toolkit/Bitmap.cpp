@@ -12,9 +12,21 @@ Bitmap::Bitmap(int width, int height, TColor fill) { Resize(width, height, fill)
 
 void Bitmap::Resize(int width, int height, TColor fill) {
   if (width < 0 || height < 0) throw std::invalid_argument("negative bitmap size");
+  const std::size_t count = std::size_t(width) * std::size_t(height);
   width_ = width;
   height_ = height;
-  data_.assign(std::size_t(width) * std::size_t(height), ToPixel(fill));
+  // The same number of pixels (a picture redrawn at its size) is refilled by pixman.
+  if (count == data_.size())
+    Fill(fill);
+  else
+    data_.assign(count, ToPixel(fill));
+}
+
+void Bitmap::Allocate(int width, int height) {
+  if (width < 0 || height < 0) throw std::invalid_argument("negative bitmap size");
+  data_.resize(std::size_t(width) * std::size_t(height));
+  width_ = width;
+  height_ = height;
 }
 
 // pixman's fill runs at memory speed; std::fill is the fallback for sizes pixman refuses.

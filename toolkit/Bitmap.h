@@ -1,6 +1,8 @@
 // A 32-bit off-screen picture: rows of 0x00RRGGBB words, top row first.
 #pragma once
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "toolkit/Colour.h"
@@ -20,6 +22,9 @@ class Bitmap {
 
   // Resizes to width x height, every pixel set to fill.
   void Resize(int width, int height, TColor fill = clWhite);
+  // Resizes to width x height without setting the pixels, for a drawing that paints every one
+  // of them: until then their values are unspecified. Saves a pass over the whole picture.
+  void Allocate(int width, int height);
   void Fill(TColor colour);
 
   // Pixel access in TColor terms; reads outside give black, writes outside do nothing.
@@ -36,8 +41,28 @@ class Bitmap {
   friend bool operator==(const Bitmap&, const Bitmap&) = default;
 
  private:
+  // Leaves new elements uninitialised, so that Allocate writes nothing.
+  template <class T>
+  struct NoFillAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+      using other = NoFillAllocator<U>;
+    };
+    NoFillAllocator() = default;
+    template <class U>
+    NoFillAllocator(const NoFillAllocator<U>&) {}
+    template <class U>
+    void construct(U* p) noexcept {
+      ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+      ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+  };
+
   int width_ = 0, height_ = 0;
-  std::vector<std::uint32_t> data_;
+  std::vector<std::uint32_t, NoFillAllocator<std::uint32_t>> data_;
 };
 
 }  // namespace pb

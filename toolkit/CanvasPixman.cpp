@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "toolkit/BandPool.h"
+
 namespace pb::pixmanview {
 
 namespace {
@@ -19,6 +21,9 @@ Image Wrap(const Bitmap& bitmap, const Rect& part) {
   auto* bits = const_cast<std::uint32_t*>(bitmap.Row(part.Top)) + part.Left;
   return Image(pixman_image_create_bits(PIXMAN_x8r8g8b8, part.Width(), part.Height(), bits, bitmap.StrideBytes()));
 }
+
+// Rows per band given to a thread, and per composite call inside it.
+constexpr int kBandRows = 64, kSliceRows = 16;
 
 // pixman writes 0xFF into the unused top byte; bitmaps keep it zero so that equal pictures
 // compare equal word for word.
@@ -49,17 +54,26 @@ bool CompositeTransformed(Bitmap& dest, const Rect& region, const Bitmap& src, c
   pixman_transform_t fixed;
   if (region.Empty() || part.Empty() || !pixman_transform_from_pixman_f_transform(&fixed, &destToSrc))
     return false;
-  Image from = Wrap(src, part), to = Wrap(dest, region);
-  pixman_image_set_transform(from.get(), &fixed);
-  if (sampling.Smooth)
-    SetSmoothFilter(from.get(), sampling.ScaleX, sampling.ScaleY);
-  else
-    pixman_image_set_filter(from.get(), PIXMAN_FILTER_NEAREST, nullptr, 0);
   // Over an opaque source is a plain copy where the source is sampled and leaves the
   // destination alone where it is not (outside the source, with no repeat).
-  pixman_image_composite32(sampling.Smooth ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, from.get(), nullptr, to.get(), 0, 0,
-                           0, 0, 0, 0, region.Width(), region.Height());
-  ClearTopBytes(dest, region);
+  const pixman_op_t op = sampling.Smooth ? PIXMAN_OP_SRC : PIXMAN_OP_OVER;
+  // pixman finds each row's source position from the row alone, so bands of rows drawn apart
+  // give the pixels of one whole composite. Each band has its own images: pixman changes an
+  // image's state while it composites.
+  ForEachBand(0, region.Height(), kBandRows, [&](int top, int bottom) {
+    Image from = Wrap(src, part), to = Wrap(dest, region);
+    pixman_image_set_transform(from.get(), &fixed);
+    if (sampling.Smooth)
+      SetSmoothFilter(from.get(), sampling.ScaleX, sampling.ScaleY);
+    else
+      pixman_image_set_filter(from.get(), PIXMAN_FILTER_NEAREST, nullptr, 0);
+    // A few rows at a time, so that their top bytes are cleared while still in the cache.
+    for (int y = top; y < bottom; y += kSliceRows) {
+      const int h = std::min(kSliceRows, bottom - y);
+      pixman_image_composite32(op, from.get(), nullptr, to.get(), 0, y, 0, 0, 0, y, region.Width(), h);
+      ClearTopBytes(dest, {region.Left, region.Top + y, region.Right, region.Top + y + h});
+    }
+  });
   return true;
 }
 

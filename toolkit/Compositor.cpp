@@ -70,16 +70,23 @@ void BlendOver(const Bitmap& overlay, int alpha, Point at, Bitmap& target) {
   Rect area = Rect{at.X, at.Y, at.X + overlay.Width(), at.Y + overlay.Height()}.Intersect(
       target.Bounds());
   if (alpha >= 255) return Blit(overlay, at, target, area);
-  auto mix = [alpha](std::uint32_t s, std::uint32_t d, int shift) {
-    int a = int((s >> shift) & 0xFF), b = int((d >> shift) & 0xFF);
-    return std::uint32_t((a * alpha + b * (255 - alpha) + 127) / 255) << shift;
-  };
   for (int y = area.Top; y < area.Bottom; ++y) {
     const std::uint32_t* from = overlay.Row(y - at.Y) + (area.Left - at.X);
     std::uint32_t* to = target.Row(y) + area.Left;
-    for (int i = 0; i < area.Width(); ++i)
-      to[i] = mix(from[i], to[i], 16) | mix(from[i], to[i], 8) | mix(from[i], to[i], 0);
+    for (int i = 0; i < area.Width(); ++i) to[i] = BlendPixel(from[i], to[i], unsigned(alpha));
   }
+}
+
+std::uint32_t BlendPixel(std::uint32_t over, std::uint32_t under, unsigned alpha) {
+  // Each channel's sum v = o * alpha + u * (255 - alpha) + 127 is at most 65152, and for v below
+  // 65535, v / 255 == (v + 1 + (v >> 8)) >> 8. Red and blue lie 16 bits apart, so they share
+  // the multiplications and the division without carrying into each other.
+  const unsigned rest = 255 - alpha;
+  std::uint32_t rb = (over & 0xFF00FF) * alpha + (under & 0xFF00FF) * rest + 0x7F007F;
+  std::uint32_t g = ((over >> 8) & 0xFF) * alpha + ((under >> 8) & 0xFF) * rest + 0x7F;
+  rb = ((rb + 0x10001 + ((rb >> 8) & 0xFF00FF)) >> 8) & 0xFF00FF;
+  g = ((g + 1 + (g >> 8)) >> 8) & 0xFF;
+  return rb | g << 8;
 }
 
 Bitmap ComposeForm(const Form& form) {

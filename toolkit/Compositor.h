@@ -57,6 +57,9 @@ void DrawLayer(const Layer& layer, Bitmap& target, Point shift = {});
 
 // Blends overlay (opacity alpha) onto target with overlay's top-left at at.
 void BlendOver(const Bitmap& overlay, int alpha, Point at, Bitmap& target);
+// One pixel of that blend: (over * alpha + under * (255 - alpha) + 127) / 255 per channel,
+// alpha 0 to 255, the unused byte zero.
+std::uint32_t BlendPixel(std::uint32_t over, std::uint32_t under, unsigned alpha);
 
 // A form alone: its colour and its controls, at its own size.
 Bitmap ComposeForm(const Form& form);

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "toolkit/BandPool.h"
+
 namespace pb {
 
 namespace {
@@ -78,9 +80,10 @@ void FrameBuilder::AddOverlay(const Form& form) {
   frame_.Layers.push_back({&form, area, &o.Blended, std::nullopt, o.Revision});
 }
 
-void DrawFrame(const Frame& frame, PixelView target, const Rect& area, Point origin) {
-  Rect local = Shift(area, -origin.X, -origin.Y).Intersect(target.Bounds());
-  if (local.Empty()) return;
+namespace {
+
+// DrawFrame's work on local, a part of the target.
+void DrawFramePart(const Frame& frame, PixelView target, const Rect& local, Point origin) {
   Rect screen = Shift(local, origin.X, origin.Y);
   // Nothing beneath an opaque picture that covers the whole area needs drawing.
   std::size_t first = frame.Layers.size();
@@ -90,10 +93,18 @@ void DrawFrame(const Frame& frame, PixelView target, const Rect& area, Point ori
     --first;
   }
   if (first == 0) {
-    FillPixels(target, local, clBlack);
-    if (frame.BaseShown)
-      FillPixels(target, Shift(frame.BaseArea.Intersect(screen), -origin.X, -origin.Y),
-                 frame.BaseColour);
+    // Black where the base form is not, its colour where it is: each pixel filled once.
+    const Rect base = frame.BaseShown ? frame.BaseArea.Intersect(screen) : Rect{};
+    if (base.Empty()) {
+      FillPixels(target, local, clBlack);
+    } else {
+      for (const Rect& r : {Rect{screen.Left, screen.Top, screen.Right, base.Top},
+                            Rect{screen.Left, base.Bottom, screen.Right, screen.Bottom},
+                            Rect{screen.Left, base.Top, base.Left, base.Bottom},
+                            Rect{base.Right, base.Top, screen.Right, base.Bottom}})
+        FillPixels(target, Shift(r, -origin.X, -origin.Y), clBlack);
+      FillPixels(target, Shift(base, -origin.X, -origin.Y), frame.BaseColour);
+    }
   } else {
     --first;
   }
@@ -102,6 +113,20 @@ void DrawFrame(const Frame& frame, PixelView target, const Rect& area, Point ori
     Blit(*l.Pixels, {l.Dest.Left - origin.X, l.Dest.Top - origin.Y}, target,
          Shift(l.Dest.Intersect(screen), -origin.X, -origin.Y), l.Key);
   }
+}
+
+// Rows of a large redraw given to one thread.
+constexpr int kBandRows = 64;
+
+}  // namespace
+
+// Every row is drawn from the layers alone, so bands of rows are drawn on all cores.
+void DrawFrame(const Frame& frame, PixelView target, const Rect& area, Point origin) {
+  Rect local = Shift(area, -origin.X, -origin.Y).Intersect(target.Bounds());
+  if (local.Empty()) return;
+  ForEachBand(local.Top, local.Bottom, kBandRows, [&](int top, int bottom) {
+    DrawFramePart(frame, target, {local.Left, top, local.Right, bottom}, origin);
+  });
 }
 
 namespace {

@@ -53,7 +53,8 @@ bool RunDecode(jpeg_decompress_struct& info, ErrorManager& errors,
   }
   info.out_color_space = kWordOrder;
   jpeg_start_decompress(&info);
-  out.Resize(int(info.output_width), int(info.output_height));
+  // Every row is written below: no fill first.
+  out.Allocate(int(info.output_width), int(info.output_height));
   while (info.output_scanline < info.output_height) {
     std::uint32_t* words = out.Row(int(info.output_scanline));
     JSAMPROW row = reinterpret_cast<JSAMPROW>(words);

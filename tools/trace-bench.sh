@@ -1,14 +1,18 @@
 #!/bin/bash
-# Times the real program under Xvfb from its trace log (PIXBROOK_TRACE=1): process start to the
-# first gallery frame, key press to frame handed to the presenter for every test, and peak RSS.
+# Times the real program under Xvfb from its trace log (PIXBROOK_TRACE=1), several runs per screen
+# size: process start to the first gallery frame, key press to frame handed to the presenter for
+# every test, and peak RSS after all tests. Prints one table per test (median and worst of the
+# runs at each size), then one summary row per size with the goals.
 #   tools/trace-bench.sh [PIXBROOK] [SIZE...]     defaults: build/pixbrook 1920x1080 3840x2160
-# TRACE_BENCH_DETAIL=1 also lists the ten slowest tests.
+# TRACE_BENCH_RUNS (default 3) sets the runs per size; TRACE_BENCH_TESTS=0 leaves out the
+# per-test table.
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 program=${1:-$here/build/pixbrook}
 shift || true
 sizes=("$@")
 [ ${#sizes[@]} -gt 0 ] || sizes=(1920x1080 3840x2160)
+runs=${TRACE_BENCH_RUNS:-3}
 [ -x "$program" ] || { echo "trace-bench: no program at $program (make build first)" >&2; exit 2; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/pixbrook-bench.XXXXXX")
@@ -16,19 +20,19 @@ xvfb=""
 cleanup() { [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
 
-printf '%-10s %10s %12s %12s %22s %10s\n' size "gallery ms" "median ms" "worst ms" "worst test" "peak RSS"
 for size in "${sizes[@]}"; do
-  : >"$work/display"
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
-  xvfb=$!
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-  export DISPLAY=":$(head -1 "$work/display")" SDL_VIDEODRIVER=x11
-  export HOME="$work/home-$size" XDG_CONFIG_HOME="$work/home-$size/.config"
-  mkdir -p "$HOME"
-  python3 - "$program" "$size" "$work/trace-$size.log" <<'PY'
-import os, re, statistics, subprocess, sys, time
+  for run in $(seq "$runs"); do
+    : >"$work/display"
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
+    xvfb=$!
+    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+    export DISPLAY=":$(head -1 "$work/display")" SDL_VIDEODRIVER=x11
+    export HOME="$work/home-$size-$run" XDG_CONFIG_HOME="$work/home-$size-$run/.config"
+    mkdir -p "$HOME"
+    python3 - "$program" "$size" "$work/trace-$size-$run.log" "$work/result-$size-$run.json" <<'PY'
+import json, os, subprocess, sys, time
 
-program, size, trace = sys.argv[1:4]
+program, size, trace, out = sys.argv[1:5]
 width, height = map(int, size.split("x"))
 env = dict(os.environ, PIXBROOK_TRACE="1", PIXBROOK_TRACE_FILE=trace)
 launched = int(time.monotonic() * 1000)   # the same clock as the trace's
@@ -67,9 +71,7 @@ time.sleep(0.5)
 # The first thumbnail opens (2, 0); Right then walks every test to (25, 6); 1 shows family 1.
 left, top = (width - 930) // 2 + 20 + 55, (height - 600) // 2 + 80 + 55
 subprocess.run(["xdotool", "mousemove", "--sync", str(left), str(top), "click", "1"], check=True)
-results = []
-line = wait_for(2, "test 2,0")
-results.append(line)
+results = [wait_for(2, "test 2,0")]
 for n in range(167):
     key("Right")
     results.append(wait_for(3 + n, f"step {n + 1}"))
@@ -78,24 +80,51 @@ wait_for(170, "gallery")
 key("1")
 results.append(wait_for(171, "test 1,0"))
 with open(f"/proc/{proc.pid}/status") as f:
-    rss = next(l.split()[1] for l in f if l.startswith("VmHWM"))
+    rss = next(int(l.split()[1]) for l in f if l.startswith("VmHWM"))
 key("x")
 proc.wait(timeout=10)
-
-latency = [(field(l, "handed") - field(l, "input"), l[2]) for l in results if l[1] == "test"]
-worst = max(latency)
-print(f"{size:<10} {field(gallery, 'handed') - launched:>10} {statistics.median(v for v, _ in latency):>12.1f} "
-      f"{worst[0]:>12} {'test ' + worst[1]:>22} {int(rss) // 1024:>7} MB")
-draw = statistics.median(field(l, "drawn") - field(l, "input") for l in results)
-comp = statistics.median(field(l, "composed") - field(l, "drawn") for l in results)
-hand = statistics.median(field(l, "handed") - field(l, "composed") for l in results)
-print(f"{'':<10} medians: input to drawn {draw:.1f} ms, drawn to composed {comp:.1f} ms, composed to handed {hand:.1f} ms"
-      f" ({len(latency)} tests)")
-if os.environ.get("TRACE_BENCH_DETAIL"):
-    slowest = sorted(((field(l, "handed") - field(l, "input"), field(l, "drawn") - field(l, "input"), l[2])
-                      for l in results), reverse=True)[:10]
-    print(f"{'':<10} slowest: " + ", ".join(f"{t} {total} ms (drawn {d})" for total, d, t in slowest))
+tests = {l[2]: field(l, "handed") - field(l, "input") for l in results if l[1] == "test"}
+steps = [[field(l, "drawn") - field(l, "input"), field(l, "composed") - field(l, "drawn"),
+          field(l, "handed") - field(l, "composed")] for l in results]
+json.dump({"gallery": field(gallery, "handed") - launched, "rss_mb": rss // 1024, "tests": tests,
+           "steps": steps}, open(out, "w"))
 PY
-  kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null || true
-  xvfb=""
+    kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null || true
+    xvfb=""
+  done
 done
+
+python3 - "$work" "$runs" "${sizes[@]}" <<'PY'
+import json, os, statistics, sys
+
+work, runs, sizes = sys.argv[1], int(sys.argv[2]), sys.argv[3:]
+data = {s: [json.load(open(os.path.join(work, f"result-{s}-{r}.json"))) for r in range(1, runs + 1)] for s in sizes}
+
+def family(test):
+    return tuple(int(p) for p in test.split(","))
+
+tests = sorted({t for s in sizes for run in data[s] for t in run["tests"]}, key=family)
+per = {s: {t: [run["tests"][t] for run in data[s] if t in run["tests"]] for t in tests} for s in sizes}
+if os.environ.get("TRACE_BENCH_TESTS", "1") != "0":
+    print("key to frame handed, ms, median and worst of %d runs" % runs)
+    print("| test | " + " | ".join(f"{s} median | {s} worst" for s in sizes) + " |")
+    print("|---|" + "---|---|" * len(sizes))
+    for t in tests:
+        cells = []
+        for s in sizes:
+            v = per[s][t]
+            cells += [f"{statistics.median(v):.0f}", f"{max(v)}"] if v else ["-", "-"]
+        print(f"| {t} | " + " | ".join(cells) + " |")
+    print()
+print("| size | start to gallery ms (median, worst) | key to frame median ms | worst test ms (median of runs) "
+      "| peak RSS MB (worst) | median ms: input to drawn, to composed, to handed |")
+print("|---|---|---|---|---|---|")
+for s in sizes:
+    gallery = [run["gallery"] for run in data[s]]
+    medians = {t: statistics.median(v) for t, v in per[s].items() if v}
+    worst = max(medians, key=medians.get)
+    print(f"| {s} | {statistics.median(gallery):.0f}, {max(gallery)} | {statistics.median(medians.values()):.1f} | "
+          f"{medians[worst]:.0f} (test {worst}) | {max(run['rss_mb'] for run in data[s])} | "
+          + ", ".join(f"{statistics.median(st[k] for run in data[s] for st in run['steps']):.1f}" for k in range(3))
+          + " |")
+PY

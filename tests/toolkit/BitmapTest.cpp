@@ -37,5 +37,20 @@ TEST(Bitmap, ResizeFillsAndRejectsNegativeSizes) {
   EXPECT_TRUE(Bitmap().Empty());
 }
 
+// Allocate only sizes: a picture redrawn at its size keeps its pixels until they are painted,
+// and a resize after it fills as ever.
+TEST(Bitmap, AllocateSizesWithoutPainting) {
+  Bitmap b(3, 2, 0x00ABCDEF);
+  b.Allocate(2, 3);
+  EXPECT_EQ(b.Width(), 2);
+  EXPECT_EQ(b.Height(), 3);
+  EXPECT_EQ(b.GetPixel(1, 2), 0x00ABCDEFu);
+  b.Allocate(40, 30);
+  EXPECT_EQ(b.Bounds(), (Rect{0, 0, 40, 30}));
+  b.Resize(40, 30, 0x00010203);
+  EXPECT_EQ(b, Bitmap(40, 30, 0x00010203));
+  EXPECT_THROW(b.Allocate(3, -1), std::invalid_argument);
+}
+
 }  // namespace
 }  // namespace pb

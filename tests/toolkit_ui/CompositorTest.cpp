@@ -152,6 +152,20 @@ TEST(Compositor, OverlayBlendsWithItsOpacityRoundedToNearest) {
   }
 }
 
+// The division-free blend against the rounded division, for every pair of channel values, with
+// different values in the three channels so that a carry between them would show.
+TEST(Compositor, BlendPixelIsTheRoundedDivisionForEveryValue) {
+  auto channel = [](unsigned o, unsigned u, unsigned a) { return (o * a + u * (255 - a) + 127) / 255; };
+  for (unsigned a : {0u, 1u, 64u, 127u, 128u, 192u, 254u, 255u})
+    for (unsigned o = 0; o < 256; ++o)
+      for (unsigned u = 0; u < 256; ++u) {
+        const std::uint32_t over = o << 16 | u << 8 | (255 - o), under = u << 16 | o << 8 | (255 - u);
+        const std::uint32_t want =
+            channel(o, u, a) << 16 | channel(u, o, a) << 8 | channel(255 - o, 255 - u, a);
+        ASSERT_EQ(BlendPixel(over, under, a), want) << a << " " << o << " " << u;
+      }
+}
+
 TEST(Compositor, ScreenShowsTheBaseThenShowingOverlays) {
   Form main, bar;
   main.SetBounds(0, 0, 4, 3);

@@ -13,6 +13,7 @@
 #include "toolkit/sdl/ApplicationImpl.h"
 #include "toolkit/sdl/QuitSignal.h"
 #include "toolkit/sdl/VideoStart.h"
+#include "toolkit/sdl/WindowManager.h"
 
 namespace pb {
 
@@ -140,6 +141,9 @@ bool Application::OpenWindow(const std::string& title, std::string& error, int d
   SDL_GetDisplayBounds(display, &b);
   Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN_DESKTOP |
                  SDL_WINDOW_ALLOW_HIGHDPI;
+  // SDL waits up to 100 ms for a window manager to grant full screen; where none runs, nothing
+  // answers, and a borderless window over the whole display is the same thing at once.
+  if (!WindowManagerRunning()) flags &= ~Uint32(SDL_WINDOW_FULLSCREEN_DESKTOP);
   impl_->window = SDL_CreateWindow(title.c_str(), b.x, b.y, b.w, b.h, flags);
   if (!impl_->window) {
     error = SDL_GetError();

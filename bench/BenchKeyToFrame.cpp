@@ -1,0 +1,137 @@
+// The program's own figure per test: from a key press to the frame handed to the window, without
+// a display. The key runs through the program's handlers (ShowTest and the drawing); the frame
+// is built and its changed areas drawn into screen-sized pixels, as the window's surface
+// presenter does. Compare with the full-frame fill yardstick.
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "app/Form1.h"
+#include "toolkit/AudioPlayer.h"
+#include "touchsound/ClickSound.h"
+#include "touchsound/TestSounds.h"
+#include "Bench.h"
+#include "toolkit/EventRouter.h"
+#include "toolkit/FrameBuilder.h"
+#include "toolkit/TimerQueue.h"
+
+namespace pb::bench {
+
+namespace {
+
+// No boxes, no sounds, no priority changes: the benchmark only measures.
+class QuietDesktop : public Desktop, public ClickSound {
+ public:
+  void ErrorBox(const std::string& text) override { Errors += text + "; "; }
+  bool AskYesNo(const std::string&) override { return true; }
+  bool OpenUrl(const std::string&, std::string&) override { return true; }
+  void PlayClick() override {}
+  void SetProcessPriority(std::uint8_t) override {}
+  void Terminate() override {}
+  std::string Errors;
+};
+
+// Clips that never sound.
+class SilentPlayer : public AudioPlayer {
+ public:
+  PlayResult Play() override { return PlayResult::NoDevice; }
+  bool Playing() const override { return false; }
+};
+
+// A temporary home, so that start-up's settings file never touches the user's.
+class TempHome {
+ public:
+  TempHome() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "pixbrook-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+    path_ = pattern;
+    setenv("HOME", path_.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (path_ + "/.config").c_str(), 1);
+  }
+  ~TempHome() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+
+ private:
+  std::string path_;
+};
+
+struct Program {
+  TempHome home;
+  std::int64_t now = 1000;
+  TimerQueue timers{[this] { return now; }};
+  QuietDesktop desktop;
+  ProgramState state;
+  TForm2 bar{timers, state};
+  SilentPlayer silent;
+  TForm1 form1{timers, state, bar, desktop, desktop, {silent, silent, silent, silent}};
+  EventRouter router;
+  FrameBuilder builder;
+  Frame shown;
+  Bitmap window;
+
+  // Start-up at width x height; false with the reason in desktop.Errors.
+  bool Start(int width, int height) {
+    DisplayFacts facts;
+    facts.Available = true;
+    facts.Width = width;
+    facts.Height = height;
+    facts.BitsPerPixel = 32;
+    facts.RefreshHz = 60;
+    facts.LogicalDpi = 96;
+    if (!form1.FormCreate(facts, width, height)) return false;
+    bar.FormCreate(state.ScreenWidth);
+    router.AddForm(form1);
+    router.AddForm(bar);
+    window.Resize(width, height, clBlack);
+    Present();
+    return true;
+  }
+  void Present() {
+    const Frame& next = builder.Build({&form1, &bar});
+    for (const Rect& r : ChangedAreas(shown, next)) DrawFrame(next, window, r);
+    shown = next;
+  }
+  // The key that shows (family, variant) from its neighbour, with the neighbour made current.
+  void PressKeyFor(int family, int variant) {
+    if (family == 1) return router.KeyDown(KeyEvent{Key::D1, {}});
+    state.CurrentTest = TestId(family, variant > 0 ? variant - 1 : 1);
+    router.KeyDown(KeyEvent{variant > 0 ? Key::Right : Key::Left, {}});
+  }
+};
+
+void BM_KeyToFrame(benchmark::State& state, int family, int variant) {
+  const std::string what = "key to frame of test " + std::to_string(family) + "," + std::to_string(variant);
+  auto program = std::make_unique<Program>();
+  if (!program->Start(int(state.range(0)), int(state.range(1))))
+    return Fail(state, what + ": start-up failed: " + program->desktop.Errors);
+  program->state.CurrentTest = TestId(family, variant);
+  program->form1.ShowTest();
+  program->Present();
+  for (auto _ : state) {
+    program->PressKeyFor(family, variant);
+    program->Present();
+    benchmark::DoNotOptimize(program->window.Data());
+  }
+  if (program->state.CurrentTest != TestId(family, variant))
+    return Fail(state, what + ": the key showed another test");
+  CheckDrawn(state, program->form1.fond.Picture(), what, UnlikeColour(family, variant));
+}
+
+}  // namespace
+
+// Every test of families 1 to 24, named BM_KeyToFrame/F<family>V<variant>/W/H.
+void RegisterKeyToFrameBenchmarks() {
+  for (int f = 1; f <= 24; ++f)
+    for (int v = 0; v < TestId::kVariants; ++v) {
+      if (f == 1 && v > 0) break;
+      std::string name = "BM_KeyToFrame/F" + std::to_string(f) + "V" + std::to_string(v);
+      benchmark::RegisterBenchmark(name.c_str(), BM_KeyToFrame, f, v)
+          ->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
+    }
+}
+
+}  // namespace pb::bench
