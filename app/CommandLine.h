@@ -8,8 +8,8 @@ namespace pb {
 struct CommandLine {
   enum class Action { Run, Help, Version, ListMonitors, Error };
   Action Do = Action::Run;
-  int Monitor = -1;     // --monitor N; -1 for the primary monitor
-  std::string Error;    // what was wrong, when Do is Error
+  int Monitor = -1;   // --monitor N; -1 for the primary monitor
+  std::string Error;  // what was wrong, when Do is Error
 };
 
 // Reads the arguments after the program name. `--monitor N` and `--monitor=N` take a

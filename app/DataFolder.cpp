@@ -41,13 +41,15 @@ std::string MakeFolders(const std::string& path) {
   std::string folder = path;
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
   std::string why;
-  for (size_t slash = folder.find('/', 1); slash != std::string::npos; slash = folder.find('/', slash + 1))
+  for (size_t slash = folder.find('/', 1); slash != std::string::npos;
+       slash = folder.find('/', slash + 1))
     if (why.empty()) why = MakeDir(folder.substr(0, slash));
   if (why.empty()) why = MakeDir(folder);
   return why;
 }
 
-std::optional<std::string> DocumentsFolderOf(const std::string& home, const std::string& configHome) {
+std::optional<std::string> DocumentsFolderOf(const std::string& home,
+                                             const std::string& configHome) {
   if (home.empty()) return std::nullopt;
   // A real user-dirs file is a few hundred bytes; a huge one or a device is not read on.
   FileRead file = ReadFileSafely(configHome + "/user-dirs.dirs", 64 * 1024);
@@ -79,8 +81,9 @@ std::string MakeDataFolder(std::string documents) {
 bool PrepareDataFolder(std::string& dataFolder, std::string& problem) {
   std::optional<std::string> documents = FindDocumentsFolder();
   if (!documents) {
-    problem = "Pixbrook keeps its settings in your documents folder, but no home folder is known "
-              "(HOME is not set and the password database names none).";
+    problem =
+        "Pixbrook keeps its settings in your documents folder, but no home folder is known "
+        "(HOME is not set and the password database names none).";
     return false;
   }
   std::string why = MakeFolders(*documents);

@@ -7,7 +7,8 @@ namespace pb {
 
 // The documents folder named by the user-dirs file in configHome (XDG_DOCUMENTS_DIR), else
 // home/Documents. Empty home means the home cannot be determined: no documents folder.
-std::optional<std::string> DocumentsFolderOf(const std::string& home, const std::string& configHome);
+std::optional<std::string> DocumentsFolderOf(const std::string& home,
+                                             const std::string& configHome);
 
 // The same for this user: the home folder and $XDG_CONFIG_HOME (else home/.config).
 std::optional<std::string> FindDocumentsFolder();

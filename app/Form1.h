@@ -18,13 +18,13 @@
 #include "presentation/ProgramState.h"
 #include "presentation/TestNavigator.h"
 #include "presentation/TestScreen.h"
-#include "touchsound/ClickSound.h"
-#include "touchsound/TouchSoundTests.h"
 #include "toolkit/DisplayFacts.h"
 #include "toolkit/Form.h"
 #include "toolkit/Image.h"
 #include "toolkit/Timer.h"
 #include "toolkit/TouchFrame.h"
+#include "touchsound/ClickSound.h"
+#include "touchsound/TouchSoundTests.h"
 
 namespace pb {
 
@@ -50,8 +50,8 @@ class TForm1 : public Form, public MainWindow, public TouchHost, private TestScr
       Panel9{this, 5};
   InformationPanel Panel3{this};
   SettingsPanel Panel1{this};
-  Timer bucla;   // slide show, 3000 ms
-  Timer Timer1;  // persistence animation, 40 ms
+  Timer bucla;     // slide show, 3000 ms
+  Timer Timer1;    // persistence animation, 40 ms
   Timer Preparer;  // gallery preparation, 5 ms
 
   // Start-up: checks the display and the documents folder (a failed check shows its message,
@@ -77,15 +77,15 @@ class TForm1 : public Form, public MainWindow, public TouchHost, private TestScr
   bool WMTouch(const TouchFrame& frame) { return touchSound_.WMTouch(frame); }
   void ThumbnailClick(TestId test);
   void ThumbnailMouseMove(TestId test);
-  void LbSpeedButton1Click();  // information panel
-  void LbSpeedButton2Click();  // next page
-  void LbSpeedButton3Click();  // exit
-  void LbSpeedButton4Click();  // previous page
-  void LbSpeedButton5Click();  // help
-  void LbSpeedButton6Click();  // settings panel
-  void LbSpeedButton7Click();  // close information panel
-  void LbSpeedButton8Click();  // main test picture
-  void LbSpeedButton9Click();  // close settings panel
+  void LbSpeedButton1Click();                          // information panel
+  void LbSpeedButton2Click();                          // next page
+  void LbSpeedButton3Click();                          // exit
+  void LbSpeedButton4Click();                          // previous page
+  void LbSpeedButton5Click();                          // help
+  void LbSpeedButton6Click();                          // settings panel
+  void LbSpeedButton7Click();                          // close information panel
+  void LbSpeedButton8Click();                          // main test picture
+  void LbSpeedButton9Click();                          // close settings panel
   void ToggleMouseUp(int index, const MouseEvent& e);  // Image178MouseUp .. Image181MouseUp
 
   TestNavigator& Navigator() { return navigator_; }

@@ -21,12 +21,14 @@ void TForm1::StartSlideShow() {
 }
 
 void TForm1::ShowToggles() {
-  const std::uint8_t settings[4] = {s_.SoundEffects, s_.LoopAllPages, s_.InfoBarEnabled, s_.AutoHideBar};
+  const std::uint8_t settings[4] = {s_.SoundEffects, s_.LoopAllPages, s_.InfoBarEnabled,
+                                    s_.AutoHideBar};
   for (int i = 0; i < 4; ++i) Panel1.ShowToggle(i, On(settings[i]));
 }
 
 void TForm1::ToggleMouseUp(int index, const MouseEvent&) {
-  std::uint8_t* settings[4] = {&s_.SoundEffects, &s_.LoopAllPages, &s_.InfoBarEnabled, &s_.AutoHideBar};
+  std::uint8_t* settings[4] = {&s_.SoundEffects, &s_.LoopAllPages, &s_.InfoBarEnabled,
+                               &s_.AutoHideBar};
   *settings[index] = Toggled(*settings[index]);
   Panel1.ShowToggle(index, On(*settings[index]));
 }

@@ -19,7 +19,8 @@ constexpr int kMinWidth = 900, kMinHeight = 600;
 }  // namespace
 
 std::string ColourDepthRefusal(const DisplayFacts& facts) {
-  if (facts.Available && facts.BitsPerPixel < 24) return "Minimum color quality is 24 bits per pixel!";
+  if (facts.Available && facts.BitsPerPixel < 24)
+    return "Minimum color quality is 24 bits per pixel!";
   return {};
 }
 
@@ -51,7 +52,8 @@ void TForm1::LayOut() {
   int left = (s_.ScreenWidth - kPageWidth) / 2, top = (s_.ScreenHeight - 600) / 2 + 60;
   for (int p = 0; p < 6; ++p) Page(p).SetPosition(left, top);
   Panel6.SetPosition((s_.ScreenWidth - Panel6.Width()) / 2, top - 60);
-  Panel1.SetPosition((s_.ScreenWidth - Panel1.Width()) / 2, (s_.ScreenHeight - Panel1.Height()) / 2);
+  Panel1.SetPosition((s_.ScreenWidth - Panel1.Width()) / 2,
+                     (s_.ScreenHeight - Panel1.Height()) / 2);
   Panel6.Show();
   Panel2.Show();
 }
@@ -67,7 +69,8 @@ bool TForm1::CheckEnvironment(const DisplayFacts& facts) {
   if (!problem.empty()) return fail(problem);
   // The message names the folder that is missing, so that the user can make it.
   if (!PrepareDataFolder(s_.DataFolder, problem)) return fail(problem);
-  if (facts.LogicalDpi != 96 && !desktop_.AskYesNo("Your screen resolution is not 96 DPI! Continue?")) {
+  if (facts.LogicalDpi != 96 &&
+      !desktop_.AskYesNo("Your screen resolution is not 96 DPI! Continue?")) {
     desktop_.Terminate();
     return false;
   }
@@ -112,15 +115,14 @@ void TForm1::FillInformation(const DisplayFacts& facts) {
   try {
     ConnectorChoice choice = ChooseLocalConnector({facts.OutputName, facts.Edid});
     std::unique_ptr<RegistryConnection> registry = OpenLocalRegistry(choice.Connector);
-    Panel3.SetRows(kVideoModeRowCount, ReadMonitorInfo(GetComputerNameText(), *registry, separator));
+    Panel3.SetRows(kVideoModeRowCount,
+                   ReadMonitorInfo(GetComputerNameText(), *registry, separator));
   } catch (const std::exception& e) {
     // The program runs on with what start-up prepared; the error is shown as any other.
     desktop_.ErrorBox(e.what());
   }
 }
 
-void TForm1::FormClose() {
-  s_.WorkBitmap = Bitmap();
-}
+void TForm1::FormClose() { s_.WorkBitmap = Bitmap(); }
 
 }  // namespace pb

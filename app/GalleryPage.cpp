@@ -30,8 +30,7 @@ GalleryPage::GalleryPage(Control* parent, int page) : Panel(parent), page_(page)
 }
 
 void GalleryPage::MakeThumbnails(const TestTitles& titles) {
-  while (MakeNextThumbnail(titles)) {
-  }
+  while (MakeNextThumbnail(titles)) {}
 }
 
 bool GalleryPage::MakeNextThumbnail(const TestTitles& titles) {

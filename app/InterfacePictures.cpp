@@ -21,12 +21,14 @@ struct GlyphLook {
   int Drop;  // pressed glyphs sink by a pixel
 };
 
+// clang-format off
 constexpr GlyphLook kLooks[4] = {
     {0x002E2E2E, 0x00505050, 0x00E8E8E8, 0},  // normal
     {0x00404040, kAccentColour, 0x00FFFFFF, 0},  // hover
     {0x001C1C1C, kAccentColour, 0x00D0D0D0, 1},  // pressed
     {0x00383838, 0x00484848, 0x00787878, 0},  // disabled
 };
+// clang-format on
 
 Region InkOf(Glyph glyph, double d) {
   switch (glyph) {
@@ -38,7 +40,8 @@ Region InkOf(Glyph glyph, double d) {
     case Glyph::LetterI:
       return Union({Box(18.5, 12 + d, 21.5, 28 + d), Box(15, 12 + d, 25, 14.5 + d),
                     Box(15, 25.5 + d, 25, 28 + d)});
-    case Glyph::EqualsSign: return Union({Box(12, 15 + d, 28, 18 + d), Box(12, 22 + d, 28, 25 + d)});
+    case Glyph::EqualsSign:
+      return Union({Box(12, 15 + d, 28, 18 + d), Box(12, 22 + d, 28, 25 + d)});
     case Glyph::QuestionMark:
       return Union({Arc(20, 16 + d, 5, 3, 180, 450), Stroke(20, 21 + d, 20, 23.5 + d, 3),
                     Disc(20, 28 + d, 1.9)});
@@ -109,7 +112,8 @@ Bitmap DrawToggle(bool on) {
   Bitmap b(22, 22, kPageColour);
   Paint(b, RoundedBox(1, 1, 21, 21, 4), on ? kAccentColour : 0x005A5A5A);
   Paint(b, RoundedBox(2.5, 2.5, 19.5, 19.5, 3), on ? kAccentColour : 0x00303030);
-  if (on) Paint(b, Union({Stroke(6, 11.5, 9.5, 15, 2.6), Stroke(9.5, 15, 16, 7.5, 2.6)}), 0x00202020);
+  if (on)
+    Paint(b, Union({Stroke(6, 11.5, 9.5, 15, 2.6), Stroke(9.5, 15, 16, 7.5, 2.6)}), 0x00202020);
   return b;
 }
 

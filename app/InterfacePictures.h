@@ -8,11 +8,19 @@
 
 namespace pb {
 
-constexpr TColor kPageColour = 0x00222120;   // gallery pages and panels
-constexpr TColor kAccentColour = 0x0039CABF; // values, hover rim, frame, toggles on
-constexpr TColor kKeyColour = 0x00FF00FF;    // left out of transparent pictures
+constexpr TColor kPageColour = 0x00222120;    // gallery pages and panels
+constexpr TColor kAccentColour = 0x0039CABF;  // values, hover rim, frame, toggles on
+constexpr TColor kKeyColour = 0x00FF00FF;     // left out of transparent pictures
 
-enum class Glyph { BlueSquare, ChevronLeft, ChevronRight, LetterI, EqualsSign, QuestionMark, Cross };
+enum class Glyph {
+  BlueSquare,
+  ChevronLeft,
+  ChevronRight,
+  LetterI,
+  EqualsSign,
+  QuestionMark,
+  Cross
+};
 
 // A light gradient for the tool bar and the panel headers (their titles are dark).
 Bitmap HeaderBackground(int width, int height);

@@ -20,7 +20,8 @@ Bitmap ProgramIcon() {
                           Rgb(0, 255, 0),     Rgb(255, 0, 255), Rgb(255, 0, 0)};
   for (int i = 0; i < 6; ++i) fill(bars[i], 8 + 8 * i, 10, 16 + 8 * i, 34);
   for (int y = 34; y < 46; y += 2)
-    for (int x = 8; x < 32; x += 2) fill((x + y) % 4 ? Rgb(0x20, 0x21, 0x22) : clWhite, x, y, x + 2, y + 2);
+    for (int x = 8; x < 32; x += 2)
+      fill((x + y) % 4 ? Rgb(0x20, 0x21, 0x22) : clWhite, x, y, x + 2, y + 2);
   fill(Rgb(0, 0, 255), 32, 34, 56, 46);
   return icon;
 }

@@ -24,7 +24,8 @@ SettingsLoad ReadSettingsFile(const std::string& path) {
       break;
     case ReadOutcome::TooLarge: load.Outcome = SettingsRead::Damaged; break;
     case ReadOutcome::Read:
-      load.Outcome = file.Bytes.size() >= load.Bytes.size() ? SettingsRead::Read : SettingsRead::Damaged;
+      load.Outcome =
+          file.Bytes.size() >= load.Bytes.size() ? SettingsRead::Read : SettingsRead::Damaged;
       if (load.Outcome == SettingsRead::Read)
         std::copy_n(file.Bytes.begin(), load.Bytes.size(), load.Bytes.begin());
       break;

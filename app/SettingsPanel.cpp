@@ -17,7 +17,8 @@ SettingsPanel::SettingsPanel(Control* parent) : Panel(parent) {
   }
   for (int i = 0; i < 4; ++i) {
     Toggles[i].SetBounds(193, 90 + 40 * i, 22, 22);
-    SetUpRowLabel(Captions[i], 242, 94 + 40 * i, 160, false, kCaptionColour, TAlignment::LeftJustify);
+    SetUpRowLabel(Captions[i], 242, 94 + 40 * i, 160, false, kCaptionColour,
+                  TAlignment::LeftJustify);
     Captions[i].SetCaption(kCaptions[i]);
   }
 }

@@ -37,7 +37,7 @@ Region Triangle(double x1, double y1, double x2, double y2, double x3, double y3
     double d1 = (x - x2) * (y1 - y2) - (x1 - x2) * (y - y2);
     double d2 = (x - x3) * (y2 - y3) - (x2 - x3) * (y - y3);
     double d3 = (x - x1) * (y3 - y1) - (x3 - x1) * (y - y1);
-    bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
+    bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
     return !(neg && pos);
   };
 }

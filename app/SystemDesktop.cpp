@@ -20,8 +20,8 @@ void SystemDesktop::ErrorBox(const std::string& text) {
 
 bool SystemDesktop::AskYesNo(const std::string& text) {
   Note("question-box", text);
-  bool yes = app_.ShowMessage(text, DialogButtons::YesNo, [this](const Rect& r) { NoteShown(r); }) ==
-             DialogResult::Yes;
+  bool yes = app_.ShowMessage(text, DialogButtons::YesNo,
+                              [this](const Rect& r) { NoteShown(r); }) == DialogResult::Yes;
   Note("answer", yes ? "yes" : "no");
   return yes;
 }
@@ -55,7 +55,8 @@ bool SystemDesktop::MoveToMonitor(int index, DisplayFacts& facts, int& width, in
   facts = app_.Facts();
   width = app_.ScreenWidth();
   height = app_.ScreenHeight();
-  Note("monitor", std::to_string(index) + " " + std::to_string(width) + "x" + std::to_string(height));
+  Note("monitor",
+       std::to_string(index) + " " + std::to_string(width) + "x" + std::to_string(height));
   return true;
 }
 

@@ -13,9 +13,9 @@ class ToolBar : public Panel {
  public:
   explicit ToolBar(Control* parent);
 
-  Image Image24{this};   // background
-  Image Shape1{this};    // the line along the bottom edge
-  Label Label41{this};   // title
+  Image Image24{this};               // background
+  Image Shape1{this};                // the line along the bottom edge
+  Label Label41{this};               // title
   RoundButton LbSpeedButton8{this};  // main test picture
   RoundButton LbSpeedButton4{this};  // previous page
   RoundButton LbSpeedButton2{this};  // next page

@@ -121,7 +121,8 @@ int main(int argc, char** argv) {
       }
       app.Run();
       if (int signal = app.EndingSignal()) {
-        PrintMessage(kTitle, std::string("ended by signal ") + (signal == SIGINT ? "SIGINT" : "SIGTERM"));
+        PrintMessage(kTitle,
+                     std::string("ended by signal ") + (signal == SIGINT ? "SIGINT" : "SIGTERM"));
         return 128 + signal;
       }
       return kEnded;

@@ -5,7 +5,9 @@
 
 namespace {
 
-pb::Bitmap Screen(const benchmark::State& state) { return pb::Bitmap(int(state.range(0)), int(state.range(1))); }
+pb::Bitmap Screen(const benchmark::State& state) {
+  return pb::Bitmap(int(state.range(0)), int(state.range(1)));
+}
 
 // 256 x 256 cells covering the frame row by row, each a separate FillRect with its own colour.
 void BM_Canvas_SmallCellFills(benchmark::State& state) {
@@ -22,7 +24,10 @@ void BM_Canvas_SmallCellFills(benchmark::State& state) {
   }
   pb::bench::CheckDrawn(state, screen, "BM_Canvas_SmallCellFills");
 }
-BENCHMARK(BM_Canvas_SmallCellFills)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Canvas_SmallCellFills)
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMicrosecond);
 
 // A filled circle as high as the screen, centred.
 void BM_Canvas_ScreenEllipse(benchmark::State& state) {
@@ -36,7 +41,10 @@ void BM_Canvas_ScreenEllipse(benchmark::State& state) {
   }
   pb::bench::CheckDrawn(state, screen, "BM_Canvas_ScreenEllipse");
 }
-BENCHMARK(BM_Canvas_ScreenEllipse)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Canvas_ScreenEllipse)
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMicrosecond);
 
 // 2000 full-height one-pixel vertical lines, spread over the width.
 void BM_Canvas_VerticalLines(benchmark::State& state) {
@@ -53,7 +61,10 @@ void BM_Canvas_VerticalLines(benchmark::State& state) {
   }
   pb::bench::CheckDrawn(state, screen, "BM_Canvas_VerticalLines");
 }
-BENCHMARK(BM_Canvas_VerticalLines)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Canvas_VerticalLines)
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMicrosecond);
 
 // A 110 x 110 thumbnail stretched over a 1920 x 1080 frame with each filter.
 void BM_Canvas_StretchThumbnail(benchmark::State& state) {
@@ -69,6 +80,10 @@ void BM_Canvas_StretchThumbnail(benchmark::State& state) {
   }
   pb::bench::CheckDrawn(state, screen, "BM_Canvas_StretchThumbnail");
 }
-BENCHMARK(BM_Canvas_StretchThumbnail)->ArgName("good")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Canvas_StretchThumbnail)
+    ->ArgName("good")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -8,14 +8,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "Bench.h"
 #include "app/Form1.h"
 #include "toolkit/AudioPlayer.h"
-#include "touchsound/ClickSound.h"
-#include "touchsound/TestSounds.h"
-#include "Bench.h"
 #include "toolkit/EventRouter.h"
 #include "toolkit/FrameBuilder.h"
 #include "toolkit/TimerQueue.h"
+#include "touchsound/ClickSound.h"
+#include "touchsound/TestSounds.h"
 
 namespace pb::bench {
 
@@ -44,7 +44,8 @@ class SilentPlayer : public AudioPlayer {
 class TempHome {
  public:
   TempHome() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pixbrook-bench-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "pixbrook-bench-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
     path_ = pattern;
     setenv("HOME", path_.c_str(), 1);
@@ -104,7 +105,8 @@ struct Program {
 };
 
 void BM_KeyToFrame(benchmark::State& state, int family, int variant) {
-  const std::string what = "key to frame of test " + std::to_string(family) + "," + std::to_string(variant);
+  const std::string what =
+      "key to frame of test " + std::to_string(family) + "," + std::to_string(variant);
   auto program = std::make_unique<Program>();
   if (!program->Start(int(state.range(0)), int(state.range(1))))
     return Fail(state, what + ": start-up failed: " + program->desktop.Errors);
@@ -130,7 +132,9 @@ void RegisterKeyToFrameBenchmarks() {
       if (f == 1 && v > 0) break;
       std::string name = "BM_KeyToFrame/F" + std::to_string(f) + "V" + std::to_string(v);
       benchmark::RegisterBenchmark(name.c_str(), BM_KeyToFrame, f, v)
-          ->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
+          ->Args({1920, 1080})
+          ->Args({3840, 2160})
+          ->Unit(benchmark::kMicrosecond);
     }
 }
 

@@ -23,7 +23,9 @@ void BM_Yardstick_FullFrameFill(benchmark::State& state) {
   }
   CheckDrawn(state, screen, "the fill");
 }
-BENCHMARK(BM_Yardstick_FullFrameFill)->Args({1920, 1080})->Args({3840, 2160})
+BENCHMARK(BM_Yardstick_FullFrameFill)
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
@@ -34,7 +36,8 @@ void Fail(benchmark::State& state, const std::string& why) {
   failures.push_back(why);
 }
 
-bool CheckDrawn(benchmark::State& state, const Bitmap& picture, const std::string& what, TColor unlike) {
+bool CheckDrawn(benchmark::State& state, const Bitmap& picture, const std::string& what,
+                TColor unlike) {
   if (picture.Empty()) {
     Fail(state, what + ": the picture is empty");
     return false;
@@ -48,7 +51,9 @@ bool CheckDrawn(benchmark::State& state, const Bitmap& picture, const std::strin
   return false;
 }
 
-TColor UnlikeColour(int family, int variant) { return family == 22 && variant == 1 ? clWhite : clBlack; }
+TColor UnlikeColour(int family, int variant) {
+  return family == 22 && variant == 1 ? clWhite : clBlack;
+}
 
 }  // namespace pb::bench
 

@@ -2,9 +2,9 @@
 #include <string>
 
 #include "Bench.h"
+#include "patterns/AssetPictures.h"
 #include "patterns/Catalogue.h"
 #include "patterns/Patterns.h"
-#include "patterns/AssetPictures.h"
 
 namespace pb::bench {
 
@@ -31,7 +31,8 @@ bool Drawable(int family, int variant) {
 void BM_Test(benchmark::State& state, int family, int variant) {
   Bitmap screen(int(state.range(0)), int(state.range(1)));
   const std::string what = "test " + std::to_string(family) + "," + std::to_string(variant);
-  if (family == 24 && TestPhoto(variant).Empty()) return Fail(state, what + ": its photograph is missing");
+  if (family == 24 && TestPhoto(variant).Empty())
+    return Fail(state, what + ": its photograph is missing");
   for (auto _ : state) {
     DrawOnce(screen, family, variant);
     benchmark::DoNotOptimize(screen.Data());
@@ -49,7 +50,9 @@ void RegisterTestBenchmarks() {
       if (!Drawable(f, v)) continue;
       std::string name = "BM_Test/F" + std::to_string(f) + "V" + std::to_string(v);
       benchmark::RegisterBenchmark(name.c_str(), BM_Test, f, v)
-          ->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
+          ->Args({1920, 1080})
+          ->Args({3840, 2160})
+          ->Unit(benchmark::kMicrosecond);
     }
 }
 

@@ -2,14 +2,16 @@
 // The drawing of an already decoded photograph is BM_Test/F24V*.
 #include <string>
 
-#include "assets/Asset.h"
 #include "Bench.h"
+#include "assets/Asset.h"
 #include "patterns/TestPhotos.h"
 #include "toolkit/JpegFile.h"
 
 namespace {
 
-std::string PhotoAsset(int variant) { return "photos/photo" + std::to_string(variant + 1) + ".jpg"; }
+std::string PhotoAsset(int variant) {
+  return "photos/photo" + std::to_string(variant + 1) + ".jpg";
+}
 
 bool Decode(benchmark::State& state, int variant, pb::Bitmap& photo) {
   std::string error;
@@ -40,7 +42,9 @@ void BM_Photo_DecodeAndDraw(benchmark::State& state) {
   }
   pb::bench::CheckDrawn(state, screen, "decoded and drawn " + PhotoAsset(4));
 }
-BENCHMARK(BM_Photo_DecodeAndDraw)->Args({1920, 1080})->Args({3840, 2160})
+BENCHMARK(BM_Photo_DecodeAndDraw)
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

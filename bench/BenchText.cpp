@@ -24,7 +24,10 @@ void BM_Text_SampleLine(benchmark::State& state) {
   }
   pb::bench::CheckDrawn(state, screen, "BM_Text_SampleLine");
 }
-BENCHMARK(BM_Text_SampleLine)->Args({1, 1})->Args({0, 1})->Args({0, 0})
+BENCHMARK(BM_Text_SampleLine)
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->Args({0, 0})
     ->Unit(benchmark::kMicrosecond);
 
 // Sizes 14 to 60 points in turn, one line each, as the size-ramp test draws them.

@@ -3,13 +3,13 @@
 
 #include <iostream>
 
+#include "cli/Complain.h"
 #include "monitorinfo/ComputerName.h"
 #include "monitorinfo/DecimalSeparator.h"
 #include "monitorinfo/EdidDecode.h"
 #include "monitorinfo/EdidFile.h"
 #include "monitorinfo/MonitorInfo.h"
 #include "monitorinfo/RegistryError.h"
-#include "cli/Complain.h"
 #include "monitorinfo/TextCodec.h"
 #include "monitorinfo/VideoModeRows.h"
 #include "toolkit/DisplayFacts.h"
@@ -61,7 +61,9 @@ int InfoCommand(const std::vector<std::string>& args) {
   }
   rows.insert(rows.end(), edidRows.begin(), edidRows.end());
   PrintRows(rows);
-  if (chosen) std::cout << "Connector: " << ReplaceControlCharacters(DescribeChoice(choice, identity)) << "\n";
+  if (chosen)
+    std::cout << "Connector: " << ReplaceControlCharacters(DescribeChoice(choice, identity))
+              << "\n";
   return error.empty() ? 0 : Complain(error);
 }
 

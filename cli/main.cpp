@@ -110,7 +110,8 @@ int List(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  pb::FontEngine::SetSharedWarn([](const std::string& m) { std::cerr << "pixbrook: " << m << "\n"; });
+  pb::FontEngine::SetSharedWarn(
+      [](const std::string& m) { std::cerr << "pixbrook: " << m << "\n"; });
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) return Usage();
   if (args[0] == "--help" || args[0] == "-h") {
@@ -121,7 +122,8 @@ int main(int argc, char** argv) {
     std::cout << "pixbrook-cli " << PIXBROOK_VERSION << "\n";
     return 0;
   }
-  if (args[0].starts_with("-")) return Fail("unknown option '" + args[0] + "'; see pixbrook-cli --help");
+  if (args[0].starts_with("-"))
+    return Fail("unknown option '" + args[0] + "'; see pixbrook-cli --help");
   try {
     if (args[0] == "render") return Render(args);
     if (args[0] == "list") return List(args);

@@ -15,8 +15,8 @@ namespace {
 constexpr std::size_t kBaseBlock = 128;
 
 struct Candidate {
-  std::string Folder;   // card0-HDMI-A-1
-  std::string Name;     // HDMI-A-1
+  std::string Folder;  // card0-HDMI-A-1
+  std::string Name;    // HDMI-A-1
   std::vector<std::uint8_t> Edid;
 };
 
@@ -90,7 +90,8 @@ ConnectorChoice MatchConnector(const std::filesystem::path& drmRoot, const Monit
       });
     if (c) return {MatchRule::Name, c->Folder};
   }
-  if (hasEdid) c = Only(candidates, [&](const Candidate& k) { return SameBaseBlock(k.Edid, m.Edid); });
+  if (hasEdid)
+    c = Only(candidates, [&](const Candidate& k) { return SameBaseBlock(k.Edid, m.Edid); });
   if (c) return {MatchRule::Edid, c->Folder};
   return {};
 }

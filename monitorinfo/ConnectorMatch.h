@@ -10,22 +10,24 @@ namespace pb {
 
 // What the windowing system tells about a monitor.
 struct MonitorIdentity {
-  std::string Name;                  // output name (DP-1, HDMI-1, HDMI-A-1); may be empty
-  std::vector<std::uint8_t> Edid;    // may be empty
+  std::string Name;                // output name (DP-1, HDMI-1, HDMI-A-1); may be empty
+  std::vector<std::uint8_t> Edid;  // may be empty
 };
 
 enum class MatchRule { Name, Edid, Search };
 
 struct ConnectorChoice {
   MatchRule Rule = MatchRule::Search;
-  std::string Connector;             // the connector's folder (card0-DP-1); empty for Search
+  std::string Connector;  // the connector's folder (card0-DP-1); empty for Search
 };
 
 // Among the connected connectors under drmRoot: the one whose name equals the output name;
 // else the one whose name is the same output written the X server's way (HDMI-1 or HDMI1
-// for HDMI-A-1, DP1 for DP-1) and whose EDID does not contradict the reported one; else the one whose EDID starts with the reported EDID's base block. A rule that fits
-// two connectors decides nothing.
-ConnectorChoice MatchConnector(const std::filesystem::path& drmRoot, const MonitorIdentity& monitor);
+// for HDMI-A-1, DP1 for DP-1) and whose EDID does not contradict the reported one; else the one
+// whose EDID starts with the reported EDID's base block. A rule that fits two connectors decides
+// nothing.
+ConnectorChoice MatchConnector(const std::filesystem::path& drmRoot,
+                               const MonitorIdentity& monitor);
 
 // An output name written one way: lower case, without dashes, HDMI-A as HDMI.
 std::string NormalisedOutputName(const std::string& name);

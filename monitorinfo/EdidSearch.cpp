@@ -58,8 +58,7 @@ std::string ConnectionTarget(const std::string& computerName) {
   return "\\\\" + computerName;
 }
 
-EdidSearchResult SearchMonitorEdid(RegistryConnection& registry,
-                                   const std::string& computerName) {
+EdidSearchResult SearchMonitorEdid(RegistryConnection& registry, const std::string& computerName) {
   EdidSearchResult result;
   if (!registry.Connect(ConnectionTarget(computerName))) {
     registry.Release();

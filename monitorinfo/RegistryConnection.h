@@ -1,7 +1,7 @@
 // A read-only connection to a machine's registry hive, whatever stands behind it.
 #pragma once
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>

@@ -31,7 +31,10 @@ const RegistryValue* RegistryTree::Key::Value(const std::string& name) const {
 
 void RegistryTree::Key::SetValue(const std::string& name, RegistryValue value) {
   for (auto& [valueName, old] : Values)
-    if (EqualsIgnoringCase(valueName, name)) { old = std::move(value); return; }
+    if (EqualsIgnoringCase(valueName, name)) {
+      old = std::move(value);
+      return;
+    }
   Values.emplace_back(name, std::move(value));
 }
 

@@ -22,15 +22,24 @@ int SequenceLength(unsigned char lead) {
 char32_t DecodeUtf8(const std::string& text, size_t& i) {
   unsigned char lead = static_cast<unsigned char>(text[i]);
   int length = SequenceLength(lead);
-  if (length == 0 || i + length > text.size()) { ++i; return kReplacement; }
+  if (length == 0 || i + length > text.size()) {
+    ++i;
+    return kReplacement;
+  }
   char32_t c = length == 1 ? lead : lead & (0x7F >> length);
   for (int k = 1; k < length; ++k) {
     unsigned char next = static_cast<unsigned char>(text[i + k]);
-    if ((next & 0xC0) != 0x80) { ++i; return kReplacement; }
+    if ((next & 0xC0) != 0x80) {
+      ++i;
+      return kReplacement;
+    }
     c = (c << 6) | (next & 0x3F);
   }
   static const char32_t kShortest[5] = {0, 0, 0x80, 0x800, 0x10000};
-  if (c < kShortest[length] || IsSurrogate(c) || c > 0x10FFFF) { ++i; return kReplacement; }
+  if (c < kShortest[length] || IsSurrogate(c) || c > 0x10FFFF) {
+    ++i;
+    return kReplacement;
+  }
   i += length;
   return c;
 }

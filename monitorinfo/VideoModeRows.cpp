@@ -22,6 +22,7 @@ InfoRows VideoModeRows(const DisplayFacts& facts, int screenWidth, int screenHei
   if (facts.Available) {
     auto [w, h] = ReduceAspectRatio(screenWidth, screenHeight);
     std::string dpi = std::to_string(facts.LogicalDpi);
+    // clang-format off
     values = {
         std::to_string(screenWidth) + " x " + std::to_string(screenHeight) + " pixels",
         std::to_string(facts.BitsPerPixel),
@@ -30,6 +31,7 @@ InfoRows VideoModeRows(const DisplayFacts& facts, int screenWidth, int screenHei
         FixedTwoDecimals(facts.PixelAspectX, facts.PixelAspectY, decimalSeparator),
         std::to_string(w) + " : " + std::to_string(h),
     };
+    // clang-format on
   }
   InfoRows rows;
   for (int k = 0; k < kVideoModeRowCount; ++k) rows.push_back({kVideoModeCaptions[k], values[k]});

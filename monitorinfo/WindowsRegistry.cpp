@@ -60,8 +60,7 @@ std::optional<RegistryValue> WindowsRegistry::QueryValue(const std::string& name
   if (!current_) return std::nullopt;
   std::wstring wideName = Wide(name);
   DWORD type = 0, size = 0;
-  if (RegQueryValueExW(current_, wideName.c_str(), nullptr, &type, nullptr, &size) !=
-      ERROR_SUCCESS)
+  if (RegQueryValueExW(current_, wideName.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS)
     return std::nullopt;
   RegistryValue value{type, std::vector<std::uint8_t>(size)};
   if (RegQueryValueExW(current_, wideName.c_str(), nullptr, &type, value.Data.data(), &size) !=

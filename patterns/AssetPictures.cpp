@@ -33,9 +33,11 @@ Bitmap LoadPicture(std::string_view name, std::span<const unsigned char> bytes) 
 }
 
 const Bitmap& TestPhoto(int variant) {
+  // clang-format off
   static constexpr std::array<std::string_view, 7> kNames = {
       "photos/photo1.jpg", "photos/photo2.jpg", "photos/photo3.jpg", "photos/photo4.jpg",
       "photos/photo5.jpg", "photos/photo6.jpg", "photos/photo7.jpg"};
+  // clang-format on
   if (variant < 0 || variant >= int(kNames.size()))
     throw std::out_of_range("test photo variant must be 0 to 6");
   return AssetPicture(kNames[variant]);

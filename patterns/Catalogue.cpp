@@ -5,6 +5,7 @@ namespace pb {
 
 namespace {
 
+// clang-format off
 const char* const kFixedTitles[23][TestId::kVariants] = {
     {"Solid color: Gray 50%", "Solid color: Magenta 100%", "Solid color: Yellow 100%", "Solid color: Cyan 100%", "Solid color: Red 100%", "Solid color: Green 100%", "Solid color: Blue 100%"},  // 2
     {"Moiré test 1px: White", "Moiré test 1px: Magenta", "Moiré test 1px: Yellow", "Moiré test 1px: Cyan", "Moiré test 1px: Red", "Moiré test 1px: Green", "Moiré test 1px: Blue"},  // 3
@@ -30,6 +31,7 @@ const char* const kFixedTitles[23][TestId::kVariants] = {
     {"Persistence test: Black", "Persistence test: White", "Color Test: Vertical bars", "Color Test: Horizontal bars", "16 levels test: Horizontal bars", "16 levels test: Vertical bars", "25%,50%,75%,100% intensity colors"},  // 23
     {"Test photo 1", "Test photo 2", "Test photo 3", "Test photo 4", "Test photo 5", "Test photo 6", "Test photo 7"},  // 24
 };
+// clang-format on
 
 }  // namespace
 
@@ -37,8 +39,9 @@ TestTitles::TestTitles(DeviceFlags flags) {
   for (int v = 0; v < TestId::kVariants; ++v) titles_[1][v] = "Main test picture";
   for (int f = 2; f <= 24; ++f)
     for (int v = 0; v < TestId::kVariants; ++v) titles_[f][v] = kFixedTitles[f - 2][v];
-  static const char* const kTouch[6] = {"Touch test", "5 point multitouch test", "Pan test",
-                                        "Zoom test", "Rotate test", "Press and tap test"};
+  static const char* const kTouch[6] = {"Touch test",  "5 point multitouch test",
+                                        "Pan test",    "Zoom test",
+                                        "Rotate test", "Press and tap test"};
   static const bool kNeedsMulti[6] = {false, true, false, true, true, true};
   for (int v = 0; v < 6; ++v) {
     if (!flags.TabletPresent)

@@ -17,7 +17,9 @@ class TestTitles {
   explicit TestTitles(DeviceFlags flags = {});
   // Title of (family 1..25, variant 0..6); an empty string outside that range.
   const std::string& operator()(int family, int variant) const;
-  const std::string& operator()(TestId test) const { return titles_[test.Family()][test.Variant()]; }
+  const std::string& operator()(TestId test) const {
+    return titles_[test.Family()][test.Variant()];
+  }
 
  private:
   std::string titles_[TestId::kLastFamily + 1][TestId::kVariants];

@@ -22,7 +22,9 @@ void DrawTest(Canvas& fond, TestId test) {
     case 13: return DrawLevelScale(fond, variant);
     case 14: return DrawDotGrid(fond, variant);
     case 15: return DrawColoredCircle(fond, variant);
-    case 16: case 17: case 18: return DrawLevelSteps(fond, family, variant);
+    case 16:
+    case 17:
+    case 18: return DrawLevelSteps(fond, family, variant);
     case 19: return DrawGradientLines(fond, variant);
     case 20: return DrawLevelGrid(fond, variant);
     case 21: return DrawLineGrid(fond, variant);

@@ -10,8 +10,8 @@
 namespace pb {
 
 struct MovingSquare {
-  const char* Name;   // name of the image control on the main window
-  int Variant;        // the family-23 variant that shows it
+  const char* Name;  // name of the image control on the main window
+  int Variant;       // the family-23 variant that shows it
   TColor Colour;
   int TopFromMiddle;  // Top = ScreenHeight div 2 + TopFromMiddle
   int Step;           // pixels moved right per tick

@@ -1,8 +1,8 @@
 // Family 24: the test photographs.
 #include "patterns/TestPhotos.h"
 
-#include "patterns/Patterns.h"
 #include "patterns/AssetPictures.h"
+#include "patterns/Patterns.h"
 
 namespace pb {
 

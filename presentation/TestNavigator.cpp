@@ -90,12 +90,23 @@ void TestNavigator::FormKeyDown(Key key) {
   }
   if (w_.SlideShowRunning()) return;
   switch (key) {
-    case Key::Down: case Key::Up: case Key::Right: case Key::Left: return Step(key);
-    case Key::D0: case Key::Numpad0: return BackToGallery();
-    case Key::D1: case Key::Numpad1: return ShowMainTestPicture();
-    case Key::S: if (!w_.FondVisible()) w_.OpenSettings(); return;
-    case Key::I: if (!w_.FondVisible()) w_.OpenInformation(); return;
-    case Key::M: if (!w_.FondVisible()) w_.NextMonitor(); return;
+    case Key::Down:
+    case Key::Up:
+    case Key::Right:
+    case Key::Left: return Step(key);
+    case Key::D0:
+    case Key::Numpad0: return BackToGallery();
+    case Key::D1:
+    case Key::Numpad1: return ShowMainTestPicture();
+    case Key::S:
+      if (!w_.FondVisible()) w_.OpenSettings();
+      return;
+    case Key::I:
+      if (!w_.FondVisible()) w_.OpenInformation();
+      return;
+    case Key::M:
+      if (!w_.FondVisible()) w_.NextMonitor();
+      return;
     default: return;
   }
 }

@@ -63,7 +63,10 @@ Bitmap PlainThumbnail(const std::string& title) {
 ThumbnailKind ThumbnailKindOf(TestId test) {
   if (TileOfTest(test.Family(), test.Variant())) return ThumbnailKind::Tile;
   switch (test.Family()) {
-    case 4: case 6: case 14: case 21: return ThumbnailKind::Direct;
+    case 4:
+    case 6:
+    case 14:
+    case 21: return ThumbnailKind::Direct;
     case 24: return ThumbnailKind::Photo;
     default: return ThumbnailKind::Scaled;
   }
@@ -78,9 +81,9 @@ Bitmap MakeThumbnail(TestId test, const std::string& title) {
         return ScaledDown(RenderTest(test, kMiniatureScreen, kMiniatureScreen),
                           {0, 0, kMiniatureScreen, kMiniatureScreen});
       case ThumbnailKind::Photo:
-        return ScaledDown(RenderTest(test, kPhotoWidth, kPhotoHeight),
-                          {(kPhotoWidth - kPhotoHeight) / 2, 0, (kPhotoWidth + kPhotoHeight) / 2,
-                           kPhotoHeight});
+        return ScaledDown(
+            RenderTest(test, kPhotoWidth, kPhotoHeight),
+            {(kPhotoWidth - kPhotoHeight) / 2, 0, (kPhotoWidth + kPhotoHeight) / 2, kPhotoHeight});
     }
     return {};
   } catch (const NotBuiltError&) {

@@ -15,7 +15,7 @@ namespace pb {
 class AudioDevice : public AudioOutput {
  public:
   struct Options {
-    ClockFunction Clock = MonotonicMs;                // decides when a clip has ended
+    ClockFunction Clock = MonotonicMs;             // decides when a clip has ended
     std::function<void(const std::string&)> Warn;  // empty: one line on standard error
   };
   AudioDevice();

@@ -133,9 +133,11 @@ void ForEachBand(int top, int bottom, int minRows, const std::function<void(int,
   BandPool& pool = SharedBandPool();
   const int rows = bottom - top;
   // Several bands per thread, so that a thread slowed by other work is made up for by the rest.
-  const int bands = pool.Threads() == 1 ? 1 : std::clamp(rows / std::max(minRows, 1), 1, 4 * pool.Threads());
+  const int bands =
+      pool.Threads() == 1 ? 1 : std::clamp(rows / std::max(minRows, 1), 1, 4 * pool.Threads());
   pool.Run(bands, [&](int i) {
-    draw(top + int(std::int64_t(rows) * i / bands), top + int(std::int64_t(rows) * (i + 1) / bands));
+    draw(top + int(std::int64_t(rows) * i / bands),
+         top + int(std::int64_t(rows) * (i + 1) / bands));
   });
 }
 

@@ -60,8 +60,9 @@ void DrawSlopedLine(Bitmap& bitmap, Point from, Point to, const TPen& pen) {
   const auto spread = raster::SpreadOf(pen);
   for (int64_t m = lo; m < hi; ++m, minor.Advance()) {
     const int64_t n = n1 + minor.Offset() - spread.Before;
-    raster::FillPen(bitmap, xMajor ? Box{m, n, m + 1, n + spread.Width} : Box{n, m, n + spread.Width, m + 1},
-                    pen);
+    raster::FillPen(
+        bitmap, xMajor ? Box{m, n, m + 1, n + spread.Width} : Box{n, m, n + spread.Width, m + 1},
+        pen);
   }
 }
 
@@ -82,7 +83,8 @@ void DrawLine(Bitmap& bitmap, Point from, Point to, const TPen& pen) {
 
 // The ring between outer and inner in the pen colour (all of outer when inner is empty).
 void FillFrame(Bitmap& bitmap, const Box& outer, const Box& inner, const TPen& pen) {
-  if (inner.Left >= inner.Right || inner.Top >= inner.Bottom) return raster::FillPen(bitmap, outer, pen);
+  if (inner.Left >= inner.Right || inner.Top >= inner.Bottom)
+    return raster::FillPen(bitmap, outer, pen);
   raster::FillPen(bitmap, {outer.Left, outer.Top, outer.Right, inner.Top}, pen);
   raster::FillPen(bitmap, {outer.Left, inner.Bottom, outer.Right, outer.Bottom}, pen);
   raster::FillPen(bitmap, {outer.Left, inner.Top, inner.Left, inner.Bottom}, pen);
@@ -99,8 +101,8 @@ void Canvas::LineTo(int x, int y) {
 // Patterns call this tens of thousands of times per screen, so the solid case stays lean.
 void Canvas::FillRect(int l, int t, int r, int b) {
   if (Brush.Style != BrushStyle::Solid) return raster::FillBrush(*target_, {l, t, r, b}, Brush);
-  raster::FillSolid(*target_, std::max(l, 0), std::max(t, 0), std::min(r, Width()), std::min(b, Height()),
-                    ToPixel(Brush.Color));
+  raster::FillSolid(*target_, std::max(l, 0), std::max(t, 0), std::min(r, Width()),
+                    std::min(b, Height()), ToPixel(Brush.Color));
 }
 
 void Canvas::Rectangle(int l, int t, int r, int b) {
@@ -108,10 +110,12 @@ void Canvas::Rectangle(int l, int t, int r, int b) {
   if (t > b) std::swap(t, b);
   if (l == r || t == b) return;
   const Box shape{l, t, r, b};
-  raster::FillBrush(*target_, {shape.Left + 1, shape.Top + 1, shape.Right - 1, shape.Bottom - 1}, Brush);
+  raster::FillBrush(*target_, {shape.Left + 1, shape.Top + 1, shape.Right - 1, shape.Bottom - 1},
+                    Brush);
   if (Pen.Style == PenStyle::Clear) return;
   const auto spread = raster::SpreadOf(Pen);
-  FillFrame(*target_, raster::PenOuterEdge(shape, spread), raster::PenInnerEdge(shape, spread), Pen);
+  FillFrame(*target_, raster::PenOuterEdge(shape, spread), raster::PenInnerEdge(shape, spread),
+            Pen);
 }
 
 }  // namespace pb

@@ -9,7 +9,8 @@
 // - Pen widths 0 and 1 draw one pixel; a two-pixel pen on column x covers x-1 and x
 //   (and on row y covers y-1 and y); a w-pixel pen covers x - w/2 .. x - w/2 + w - 1. Sloped lines
 //   widen across their longer axis. A clear pen draws nothing and leaves outlines untouched.
-// - Ellipse(l, t, r, b) is inscribed in that rectangle, outlined with the pen, filled with the brush.
+// - Ellipse(l, t, r, b) is inscribed in that rectangle, outlined with the pen, filled with the
+// brush.
 //   Rectangle and Ellipse take their corners in either order.
 // - The diagonal-cross brush paints only the pixels where x + y or x - y is a multiple of 8.
 // - Nearest stretches give each destination pixel the source pixel under its centre.

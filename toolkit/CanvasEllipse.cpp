@@ -74,10 +74,13 @@ Span SpanOf(const EllipseRows& rows, int64_t halfWidth) {
 }
 
 // Paints one row: the brush over the interior span, the pen over the rest of the outer span.
-void PaintRow(Bitmap& bitmap, int64_t y, Span outer, Span inner, const TPen& pen, const TBrush& brush) {
-  if (inner.First <= inner.Last) raster::FillBrush(bitmap, {inner.First, y, inner.Last + 1, y + 1}, brush);
+void PaintRow(Bitmap& bitmap, int64_t y, Span outer, Span inner, const TPen& pen,
+              const TBrush& brush) {
+  if (inner.First <= inner.Last)
+    raster::FillBrush(bitmap, {inner.First, y, inner.Last + 1, y + 1}, brush);
   if (pen.Style == PenStyle::Clear || outer.First > outer.Last) return;
-  if (inner.First > inner.Last) return raster::FillPen(bitmap, {outer.First, y, outer.Last + 1, y + 1}, pen);
+  if (inner.First > inner.Last)
+    return raster::FillPen(bitmap, {outer.First, y, outer.Last + 1, y + 1}, pen);
   raster::FillPen(bitmap, {outer.First, y, inner.First, y + 1}, pen);
   raster::FillPen(bitmap, {inner.Last + 1, y, outer.Last + 1, y + 1}, pen);
 }
@@ -97,8 +100,8 @@ void PaintThinOutline(Bitmap& bitmap, const Box& box, int64_t y0, int64_t y1, co
 }
 
 // Wider pens: the ring between the ellipse of the pen's outer edge and that of its inner edge.
-void PaintWideOutline(Bitmap& bitmap, const Box& outerBox, const Box& innerBox, int64_t y0, int64_t y1,
-                      const TPen& pen, const TBrush& brush) {
+void PaintWideOutline(Bitmap& bitmap, const Box& outerBox, const Box& innerBox, int64_t y0,
+                      int64_t y1, const TPen& pen, const TBrush& brush) {
   const EllipseRows outer(outerBox);
   const bool hasInner = innerBox.Left < innerBox.Right && innerBox.Top < innerBox.Bottom;
   const EllipseRows inner(hasInner ? innerBox : outerBox);
@@ -115,7 +118,8 @@ void Canvas::Ellipse(int l, int t, int r, int b) {
   if (l == r || t == b) return;
   const auto spread = raster::SpreadOf(Pen);
   const Box box{l, t, r, b}, outer = raster::PenOuterEdge(box, spread);
-  const int64_t y0 = std::max<int64_t>(outer.Top, 0), y1 = std::min<int64_t>(outer.Bottom, Height());
+  const int64_t y0 = std::max<int64_t>(outer.Top, 0),
+                y1 = std::min<int64_t>(outer.Bottom, Height());
   if (spread.Width == 1) return PaintThinOutline(*target_, box, y0, y1, Pen, Brush);
   PaintWideOutline(*target_, outer, raster::PenInnerEdge(box, spread), y0, y1, Pen, Brush);
 }

@@ -19,7 +19,8 @@ using Image = std::unique_ptr<pixman_image_t, ImageDeleter>;
 // A pixman view of part of a bitmap's words (no copy). pixman only reads a source image.
 Image Wrap(const Bitmap& bitmap, const Rect& part) {
   auto* bits = const_cast<std::uint32_t*>(bitmap.Row(part.Top)) + part.Left;
-  return Image(pixman_image_create_bits(PIXMAN_x8r8g8b8, part.Width(), part.Height(), bits, bitmap.StrideBytes()));
+  return Image(pixman_image_create_bits(PIXMAN_x8r8g8b8, part.Width(), part.Height(), bits,
+                                        bitmap.StrideBytes()));
 }
 
 // Rows per band given to a thread, and per composite call inside it.
@@ -29,7 +30,8 @@ constexpr int kBandRows = 64, kSliceRows = 16;
 // compare equal word for word.
 void ClearTopBytes(Bitmap& bitmap, const Rect& r) {
   for (int y = r.Top; y < r.Bottom; ++y)
-    for (std::uint32_t *p = bitmap.Row(y) + r.Left, *end = bitmap.Row(y) + r.Right; p < end; ++p) *p &= 0xFFFFFF;
+    for (std::uint32_t *p = bitmap.Row(y) + r.Left, *end = bitmap.Row(y) + r.Right; p < end; ++p)
+      *p &= 0xFFFFFF;
 }
 
 // Box-filtered reduction where the picture shrinks, bilinear where it only grows.
@@ -41,8 +43,9 @@ void SetSmoothFilter(pixman_image_t* image, double scaleX, double scaleY) {
   }
   int count = 0;
   pixman_fixed_t* params = pixman_filter_create_separable_convolution(
-      &count, pixman_double_to_fixed(std::max(scaleX, 1.0)), pixman_double_to_fixed(std::max(scaleY, 1.0)),
-      PIXMAN_KERNEL_BOX, PIXMAN_KERNEL_BOX, PIXMAN_KERNEL_BOX, PIXMAN_KERNEL_BOX, 4, 4);
+      &count, pixman_double_to_fixed(std::max(scaleX, 1.0)),
+      pixman_double_to_fixed(std::max(scaleY, 1.0)), PIXMAN_KERNEL_BOX, PIXMAN_KERNEL_BOX,
+      PIXMAN_KERNEL_BOX, PIXMAN_KERNEL_BOX, 4, 4);
   pixman_image_set_filter(image, PIXMAN_FILTER_SEPARABLE_CONVOLUTION, params, count);
   std::free(params);
 }
@@ -52,7 +55,8 @@ void SetSmoothFilter(pixman_image_t* image, double scaleX, double scaleY) {
 bool CompositeTransformed(Bitmap& dest, const Rect& region, const Bitmap& src, const Rect& part,
                           const pixman_f_transform& destToSrc, const Sampling& sampling) {
   pixman_transform_t fixed;
-  if (region.Empty() || part.Empty() || !pixman_transform_from_pixman_f_transform(&fixed, &destToSrc))
+  if (region.Empty() || part.Empty() ||
+      !pixman_transform_from_pixman_f_transform(&fixed, &destToSrc))
     return false;
   // Over an opaque source is a plain copy where the source is sampled and leaves the
   // destination alone where it is not (outside the source, with no repeat).
@@ -70,7 +74,8 @@ bool CompositeTransformed(Bitmap& dest, const Rect& region, const Bitmap& src, c
     // A few rows at a time, so that their top bytes are cleared while still in the cache.
     for (int y = top; y < bottom; y += kSliceRows) {
       const int h = std::min(kSliceRows, bottom - y);
-      pixman_image_composite32(op, from.get(), nullptr, to.get(), 0, y, 0, 0, 0, y, region.Width(), h);
+      pixman_image_composite32(op, from.get(), nullptr, to.get(), 0, y, 0, 0, 0, y, region.Width(),
+                               h);
       ClearTopBytes(dest, {region.Left, region.Top + y, region.Right, region.Top + y + h});
     }
   });

@@ -45,16 +45,17 @@ void Canvas::PlgBlt(const Point pts[3], const Bitmap& src, const Rect& srcRect) 
   const Rect part = srcRect.Intersect(src.Bounds()), region = BoundingRegion(pts, *target_);
   if (srcRect.Empty() || part.Empty() || region.Empty()) return;
   const double sw = double(srcRect.Right) - srcRect.Left, sh = double(srcRect.Bottom) - srcRect.Top;
-  // Source offset (u, v) from srcRect's corner lands at pts[0] + u/sw (pts[1] - pts[0]) + v/sh (pts[2] - pts[0]).
-  const pixman_f_transform forward{{{(double(pts[1].X) - pts[0].X) / sw, (double(pts[2].X) - pts[0].X) / sh,
-                                     double(pts[0].X)},
-                                    {(double(pts[1].Y) - pts[0].Y) / sw, (double(pts[2].Y) - pts[0].Y) / sh,
-                                     double(pts[0].Y)},
-                                    {0, 0, 1}}};
+  // Source offset (u, v) from srcRect's corner lands at pts[0] + u/sw (pts[1] - pts[0]) + v/sh
+  // (pts[2] - pts[0]).
+  const pixman_f_transform forward{
+      {{(double(pts[1].X) - pts[0].X) / sw, (double(pts[2].X) - pts[0].X) / sh, double(pts[0].X)},
+       {(double(pts[1].Y) - pts[0].Y) / sw, (double(pts[2].Y) - pts[0].Y) / sh, double(pts[0].Y)},
+       {0, 0, 1}}};
   pixman_f_transform inverse, fromRegion, toPart, regionToSrc, t;
   if (!pixman_f_transform_invert(&inverse, &forward)) return;  // the corners are collinear
   pixman_f_transform_init_translate(&fromRegion, region.Left, region.Top);
-  pixman_f_transform_init_translate(&toPart, double(srcRect.Left) - part.Left, double(srcRect.Top) - part.Top);
+  pixman_f_transform_init_translate(&toPart, double(srcRect.Left) - part.Left,
+                                    double(srcRect.Top) - part.Top);
   pixman_f_transform_multiply(&regionToSrc, &inverse, &fromRegion);
   pixman_f_transform_multiply(&t, &toPart, &regionToSrc);
   if (!pixmanview::CompositeTransformed(*target_, region, src, part, t, {}))

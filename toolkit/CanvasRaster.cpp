@@ -83,8 +83,8 @@ Box PenOuterEdge(const Box& shape, PenSpread s) {
 }
 
 Box PenInnerEdge(const Box& shape, PenSpread s) {
-  return {shape.Left - s.Before + s.Width, shape.Top - s.Before + s.Width, shape.Right - 1 - s.Before,
-          shape.Bottom - 1 - s.Before};
+  return {shape.Left - s.Before + s.Width, shape.Top - s.Before + s.Width,
+          shape.Right - 1 - s.Before, shape.Bottom - 1 - s.Before};
 }
 
 }  // namespace pb::raster

@@ -67,8 +67,8 @@ void DrawLayer(const Layer& layer, Bitmap& target, Point shift) {
 
 void BlendOver(const Bitmap& overlay, int alpha, Point at, Bitmap& target) {
   if (alpha <= 0) return;
-  Rect area = Rect{at.X, at.Y, at.X + overlay.Width(), at.Y + overlay.Height()}.Intersect(
-      target.Bounds());
+  Rect area =
+      Rect{at.X, at.Y, at.X + overlay.Width(), at.Y + overlay.Height()}.Intersect(target.Bounds());
   if (alpha >= 255) return Blit(overlay, at, target, area);
   for (int y = area.Top; y < area.Bottom; ++y) {
     const std::uint32_t* from = overlay.Row(y - at.Y) + (area.Left - at.X);

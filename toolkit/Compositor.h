@@ -28,10 +28,10 @@ Bitmap Flatten(const Control& control, TColor background);
 
 struct Layer {
   const Control* Source = nullptr;
-  Rect Dest;                          // where it lies, in form coordinates
-  const Bitmap* Pixels = nullptr;     // shown from its top-left, Dest's size or larger
-  std::optional<std::uint32_t> Key;   // pixel word (0x00RRGGBB) left out, if any
-  std::uint64_t Revision = 0;         // changes whenever *Pixels changes
+  Rect Dest;                         // where it lies, in form coordinates
+  const Bitmap* Pixels = nullptr;    // shown from its top-left, Dest's size or larger
+  std::optional<std::uint32_t> Key;  // pixel word (0x00RRGGBB) left out, if any
+  std::uint64_t Revision = 0;        // changes whenever *Pixels changes
 };
 
 // Builds a form's layers, keeping flattened pictures between calls so an unchanged control

@@ -92,7 +92,9 @@ void Control::SetEnabled(bool enabled) {
   Invalidate();
 }
 
-bool Control::HitTest(int x, int y) const { return x >= 0 && y >= 0 && x < Width() && y < Height(); }
+bool Control::HitTest(int x, int y) const {
+  return x >= 0 && y >= 0 && x < Width() && y < Height();
+}
 
 Control* Control::ControlAt(int x, int y) {
   if (!visible_ || !HitTest(x, y)) return nullptr;
@@ -105,12 +107,24 @@ Control* Control::ControlAt(int x, int y) {
   return this;
 }
 
-void Control::MouseDown(const MouseEvent& e) { if (OnMouseDown) OnMouseDown(e); }
-void Control::MouseUp(const MouseEvent& e) { if (OnMouseUp) OnMouseUp(e); }
-void Control::MouseMove(const MouseEvent& e) { if (OnMouseMove) OnMouseMove(e); }
-void Control::MouseEnter() { if (OnMouseEnter) OnMouseEnter(); }
-void Control::MouseLeave() { if (OnMouseLeave) OnMouseLeave(); }
-void Control::Click() { if (OnClick) OnClick(); }
+void Control::MouseDown(const MouseEvent& e) {
+  if (OnMouseDown) OnMouseDown(e);
+}
+void Control::MouseUp(const MouseEvent& e) {
+  if (OnMouseUp) OnMouseUp(e);
+}
+void Control::MouseMove(const MouseEvent& e) {
+  if (OnMouseMove) OnMouseMove(e);
+}
+void Control::MouseEnter() {
+  if (OnMouseEnter) OnMouseEnter();
+}
+void Control::MouseLeave() {
+  if (OnMouseLeave) OnMouseLeave();
+}
+void Control::Click() {
+  if (OnClick) OnClick();
+}
 
 void Control::Paint(Bitmap&, Point, const Rect&) const {}
 

@@ -20,9 +20,7 @@ void EventRouter::SetModal(Form* form) {
   Refresh();
 }
 
-EventRouter::Ref EventRouter::MakeRef(Control* c) {
-  return c ? Ref{c, c->LifeToken()} : Ref{};
-}
+EventRouter::Ref EventRouter::MakeRef(Control* c) { return c ? Ref{c, c->LifeToken()} : Ref{}; }
 
 Control* EventRouter::Target(int x, int y) const {
   if (modal_) {

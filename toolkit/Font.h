@@ -8,11 +8,11 @@ namespace pb {
 
 struct TFont {
   std::string Name = "Tahoma";
-  int Size = 8;               // points at the logical DPI
+  int Size = 8;  // points at the logical DPI
   bool Bold = false;
   TColor Color = clBlack;
-  bool Antialiased = false;   // grey-scale anti-aliased output when true
-  int PixelsPerInch = 96;     // logical DPI the size is converted at
+  bool Antialiased = false;  // grey-scale anti-aliased output when true
+  int PixelsPerInch = 96;    // logical DPI the size is converted at
 };
 
 }  // namespace pb

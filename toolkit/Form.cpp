@@ -32,6 +32,8 @@ TColor Form::PixelAt(int x, int y) const {
   return composed_.GetPixel(x, y);
 }
 
-void Form::Paint(Bitmap& target, Point, const Rect& clip) const { FillPixels(target, clip, colour_); }
+void Form::Paint(Bitmap& target, Point, const Rect& clip) const {
+  FillPixels(target, clip, colour_);
+}
 
 }  // namespace pb

@@ -45,11 +45,14 @@ void FrameBuilder::AddBase(const Form& base) {
 }
 
 std::vector<std::uint64_t> FrameBuilder::Beneath(const Form& form, const Rect& area) const {
-  std::vector<std::uint64_t> from{form.Revision(), std::uint64_t(form.AlphaBlendValue()),
-                                  std::uint64_t(std::uint32_t(area.Left)) << 32 | std::uint32_t(area.Top),
-                                  frame_.BaseShown, frame_.BaseColour,
-                                  std::uint64_t(std::uint32_t(frame_.BaseArea.Left)) << 32 |
-                                      std::uint32_t(frame_.BaseArea.Top)};
+  std::vector<std::uint64_t> from{
+      form.Revision(),
+      std::uint64_t(form.AlphaBlendValue()),
+      std::uint64_t(std::uint32_t(area.Left)) << 32 | std::uint32_t(area.Top),
+      frame_.BaseShown,
+      frame_.BaseColour,
+      std::uint64_t(std::uint32_t(frame_.BaseArea.Left)) << 32 |
+          std::uint32_t(frame_.BaseArea.Top)};
   // Only what lies beneath the overlay decides its blended pixels.
   for (const ScreenLayer& l : frame_.Layers) {
     if (l.Dest.Intersect(area).Empty()) continue;

@@ -25,9 +25,9 @@ struct ScreenLayer {
 
 struct Frame {
   bool BaseShown = false;
-  Rect BaseArea;                     // the base form's rectangle on the screen
+  Rect BaseArea;  // the base form's rectangle on the screen
   TColor BaseColour = clBlack;
-  std::vector<ScreenLayer> Layers;   // bottom first
+  std::vector<ScreenLayer> Layers;  // bottom first
 };
 
 class FrameBuilder {
@@ -38,10 +38,10 @@ class FrameBuilder {
 
  private:
   struct Overlay {
-    Bitmap Own;                         // the overlay form alone
+    Bitmap Own;  // the overlay form alone
     std::uint64_t OwnRevision = 0;
-    Bitmap Blended;                     // blended over what lies beneath it
-    std::vector<std::uint64_t> From;    // what Blended was made from
+    Bitmap Blended;                   // blended over what lies beneath it
+    std::vector<std::uint64_t> From;  // what Blended was made from
     std::uint64_t Revision = 0;
     bool Used = false;
   };

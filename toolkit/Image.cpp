@@ -56,8 +56,7 @@ std::optional<std::uint32_t> Image::KeyPixel() const {
 const Bitmap& Image::Shown() const {
   bool sameSize = picture_.Width() == Width() && picture_.Height() == Height();
   if (!stretch_ || sameSize || picture_.Empty()) return picture_;
-  if (scaledRevision_ != Revision() || scaled_.Width() != Width() ||
-      scaled_.Height() != Height()) {
+  if (scaledRevision_ != Revision() || scaled_.Width() != Width() || scaled_.Height() != Height()) {
     scaled_.Resize(Width(), Height(), clBlack);
     if (!scaled_.Empty()) Canvas(scaled_).StretchDraw(scaled_.Bounds(), picture_);
     scaledRevision_ = Revision();

@@ -50,8 +50,8 @@ MessageDialog::MessageDialog(const std::string& title, const std::string& text,
   OnKeyDown = [this](const KeyEvent& e) { KeyDown(e); };
 }
 
-void MessageDialog::Build(const std::string& title, const std::string& text,
-                          DialogButtons buttons, int sw, int sh) {
+void MessageDialog::Build(const std::string& title, const std::string& text, DialogButtons buttons,
+                          int sw, int sh) {
   Bitmap scratch(1, 1);
   Canvas canvas(scratch);
   Metrics m{};
@@ -66,7 +66,8 @@ void MessageDialog::Build(const std::string& title, const std::string& text,
                                           ? std::vector<std::string>{"Yes", "No"}
                                           : std::vector<std::string>{"OK"};
   m.buttonW = 5 * m.font;
-  for (const std::string& c : captions) m.buttonW = std::max(m.buttonW, canvas.TextWidth(c) + 2 * m.font);
+  for (const std::string& c : captions)
+    m.buttonW = std::max(m.buttonW, canvas.TextWidth(c) + 2 * m.font);
   int rowW = int(captions.size()) * m.buttonW + int(captions.size() - 1) * m.gap;
 
   // The text may use the screen's width less a margin each side, up to a comfortable measure.

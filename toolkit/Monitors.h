@@ -15,7 +15,7 @@ struct MonitorFacts {
   int X = 0, Y = 0, Width = 0, Height = 0;  // desktop coordinates (points on a scaled desktop)
   int RefreshHz = 0;                        // 0 when unknown
   bool Primary = false;
-  std::vector<std::uint8_t> Edid;           // as the platform reports it; often empty
+  std::vector<std::uint8_t> Edid;  // as the platform reports it; often empty
 };
 
 // Every monitor; empty when no display can be opened. Initialises the video subsystem if it

@@ -11,6 +11,8 @@ void Panel::SetColor(TColor colour) {
   Invalidate();
 }
 
-void Panel::Paint(Bitmap& target, Point, const Rect& clip) const { FillPixels(target, clip, colour_); }
+void Panel::Paint(Bitmap& target, Point, const Rect& clip) const {
+  FillPixels(target, clip, colour_);
+}
 
 }  // namespace pb

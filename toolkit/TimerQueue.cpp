@@ -29,8 +29,7 @@ void TimerQueue::RunDue() {
   std::uint64_t generation = generation_;
   for (Timer* t : snapshot) {
     // A handler may have destroyed a timer that is still in the snapshot.
-    if (generation != generation_ &&
-        std::find(timers_.begin(), timers_.end(), t) == timers_.end())
+    if (generation != generation_ && std::find(timers_.begin(), timers_.end(), t) == timers_.end())
       continue;
     if (!t->enabled_ || t->interval_ <= 0 || t->due_ > now) continue;
     t->due_ += t->interval_;

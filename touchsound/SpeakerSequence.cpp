@@ -30,9 +30,7 @@ void SpeakerSequence::sunaTimer() {
       (void)scenter_.Play();
       SpeakerStep = 0;
       break;
-    default:
-      suna.SetEnabled(false);
-      break;
+    default: suna.SetEnabled(false); break;
   }
 }
 

@@ -8,8 +8,7 @@ TouchTests::TouchTests(ProgramState& state, Image& work, TouchHost& host, TimerQ
   work_.SetPicture(Bitmap(kFirstSurfaceSide, kFirstSurfaceSide, kFirstSurfaceColour));
   passTimer_.OnTimer = [this] {
     passTimer_.SetEnabled(false);
-    const bool stillRuns =
-        passSetUp_ == setUps_ && s_.CurrentTest == passTest_ && work_.Showing();
+    const bool stillRuns = passSetUp_ == setUps_ && s_.CurrentTest == passTest_ && work_.Showing();
     if (stillRuns && !t_.TouchTestPassed) PassTouchTest();
   };
 }

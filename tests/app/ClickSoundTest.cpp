@@ -29,6 +29,7 @@ void ShowTest(HeadlessProgram& p) {
 }
 
 TEST(ClickSound, TheEightRoundButtonsClickOnceAndNothingElseClicks) {
+  // clang-format off
   const Action actions[] = {
       {"information", None, [](auto& p) { p.Click(p.form1.Panel6.LbSpeedButton1); }, 1},
       {"next page", None, [](auto& p) { p.Click(p.form1.Panel6.LbSpeedButton2); }, 1},
@@ -53,6 +54,7 @@ TEST(ClickSound, TheEightRoundButtonsClickOnceAndNothingElseClicks) {
       {"middle of a test", ShowTest, [](auto& p) { p.Click(960, 540); }, 0,
        [](auto& p) { return !p.form1.fond.Visible(); }},
   };
+  // clang-format on
   for (const Action& a : actions) {
     HeadlessProgram p;
     ASSERT_TRUE(p.Start());

@@ -20,6 +20,7 @@ TEST(CommandLine, OptionsAndTheirErrors) {
     int monitor;
     std::string error;
   };
+  // clang-format off
   const Case cases[] = {
       {{}, Action::Run, -1, ""},
       {{"--monitor", "1"}, Action::Run, 1, ""},
@@ -36,12 +37,15 @@ TEST(CommandLine, OptionsAndTheirErrors) {
       {{"-x"}, Action::Error, -1, "unknown option '-x'"},
       {{"photo.png"}, Action::Error, -1, "unexpected argument 'photo.png'"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     CommandLine line = ParseCommandLine(c.args);
     std::string shown;
     for (const std::string& a : c.args) shown += a + " ";
     EXPECT_EQ(line.Do, c.action) << shown;
-    if (c.action != Action::Error) EXPECT_EQ(line.Monitor, c.monitor) << shown;
+    if (c.action != Action::Error) {
+      EXPECT_EQ(line.Monitor, c.monitor) << shown;
+    }
     EXPECT_EQ(line.Error, c.error) << shown;
   }
 }

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "HeadlessProgram.h"
-#include "presentation/Thumbnails.h"
 #include "patterns/Patterns.h"
 #include "patterns/Tiles.h"
+#include "presentation/Thumbnails.h"
 
 namespace pb {
 namespace {
@@ -135,7 +135,8 @@ TEST(Gallery, HelpWithoutABrowserSaysWhereTheGuideIs) {
   p.desktop.OpenerWorks = false;
   p.Click(p.form1.Panel6.LbSpeedButton5);
   ASSERT_EQ(p.desktop.Boxes.size(), 1u);
-  EXPECT_NE(p.desktop.Boxes[0].find("xdg-open cannot be started"), std::string::npos) << p.desktop.Boxes[0];
+  EXPECT_NE(p.desktop.Boxes[0].find("xdg-open cannot be started"), std::string::npos)
+      << p.desktop.Boxes[0];
   EXPECT_NE(p.desktop.Boxes[0].find("docs/guide.html"), std::string::npos) << p.desktop.Boxes[0];
 }
 
@@ -169,7 +170,8 @@ TEST(Gallery, SettingsSavedOnClosingThePanelOnlyWithTheirToggles) {
   p.Click(panel.Toggles[3]);
   EXPECT_TRUE(panel.Toggles[3].Picture() == panel.eoff.Picture());
   EXPECT_TRUE(panel.Toggles[0].Picture() == panel.eon.Picture());
-  EXPECT_EQ(ReadBytes(p.SettingsFile()), (std::vector<unsigned char>{1, 0, 1, 1})) << "nothing written yet";
+  EXPECT_EQ(ReadBytes(p.SettingsFile()), (std::vector<unsigned char>{1, 0, 1, 1}))
+      << "nothing written yet";
   p.Click(panel.LbSpeedButton9);
   EXPECT_EQ(ReadBytes(p.SettingsFile()), (std::vector<unsigned char>{1, 0, 1, 0}));
   EXPECT_FALSE(panel.Visible());
@@ -204,8 +206,9 @@ TEST(Gallery, ExitSavesButTheWindowManagersCloseDoesNot) {
     else
       p.router.CloseRequest();
     EXPECT_EQ(p.desktop.Terminated, viaExitKey);
-    EXPECT_EQ(ReadBytes(p.SettingsFile()),
-              (std::vector<unsigned char>{viaExitKey ? 0 : 1, 0, 1, 1}));
+    EXPECT_EQ(
+        ReadBytes(p.SettingsFile()),
+        (std::vector<unsigned char>{static_cast<unsigned char>(viaExitKey ? 0 : 1), 0, 1, 1}));
   }
 }
 

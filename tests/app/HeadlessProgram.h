@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "TempDir.h"
-#include "tests/support/FakePlayers.h"
 #include "app/Form1.h"
+#include "tests/support/FakePlayers.h"
 #include "toolkit/Compositor.h"
 #include "toolkit/EventRouter.h"
 #include "toolkit/TimerQueue.h"
@@ -96,7 +96,11 @@ class HeadlessProgram {
     }
   }
 
-  void Press(Key code) { router.KeyDown(KeyEvent{code}); }
+  void Press(Key code) {
+    KeyEvent e;
+    e.Code = code;
+    router.KeyDown(e);
+  }
   void Move(int x, int y) { router.MouseMove(x, y); }
   void Click(int x, int y, MouseButton button = MouseButton::Left) {
     MouseEvent e;
@@ -111,8 +115,12 @@ class HeadlessProgram {
     Click((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2, button);
   }
 
-  Bitmap Screen() const { return ComposeScreen({&form1, &bar}, state.ScreenWidth, state.ScreenHeight); }
-  Bitmap ScreenWithoutBar() const { return ComposeScreen({&form1}, state.ScreenWidth, state.ScreenHeight); }
+  Bitmap Screen() const {
+    return ComposeScreen({&form1, &bar}, state.ScreenWidth, state.ScreenHeight);
+  }
+  Bitmap ScreenWithoutBar() const {
+    return ComposeScreen({&form1}, state.ScreenWidth, state.ScreenHeight);
+  }
   std::string SettingsFile() const { return state.DataFolder + "pix.dat"; }
 
   TempDir home;

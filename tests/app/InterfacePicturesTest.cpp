@@ -64,8 +64,10 @@ TEST(Pictures, FrameRimAndToggles) {
 }
 
 TEST(HomePage, SettingWinsElseTheGuideAsAFileAddress) {
-  EXPECT_EQ(HomePageAddress("https://example.org/pixbrook", "/x/guide.html"), "https://example.org/pixbrook");
-  EXPECT_EQ(HomePageAddress("", "/opt/pix brook/docs/guide.html"), "file:///opt/pix%20brook/docs/guide.html");
+  EXPECT_EQ(HomePageAddress("https://example.org/pixbrook", "/x/guide.html"),
+            "https://example.org/pixbrook");
+  EXPECT_EQ(HomePageAddress("", "/opt/pix brook/docs/guide.html"),
+            "file:///opt/pix%20brook/docs/guide.html");
   EXPECT_EQ(FileUrl("/a/b#c?d%e;f&g\"h"), "file:///a/b%23c%3Fd%25e%3Bf%26g%22h");
   EXPECT_EQ(FileUrl("/caf\xC3\xA9"), "file:///caf%C3%A9");
 }

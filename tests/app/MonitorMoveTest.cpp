@@ -44,11 +44,13 @@ TEST(MonitorMove, AMonitorThatFailsTheChecksIsLeftAtOnce) {
     DisplayFacts next;
     std::string message;
   };
+  // clang-format off
   const Case cases[] = {
       {Monitor(899, 600), "error: Minimum video mode required is 1024 x 768!"},
       {Monitor(1920, 599), "error: Minimum video mode required is 1024 x 768!"},
       {Monitor(1920, 1080, 16), "error: Minimum color quality is 24 bits per pixel!"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     HeadlessProgram p(StartUp{1366, 768});
     p.desktop.Monitors = {c.next};

@@ -93,8 +93,8 @@ TEST(SpeakerTest, ShowingItAgainGoesBackToTheLeftClipOnTheRunningTicks) {
   p.Wait(1500);
   ShowSpeakerTest(p);
   p.Wait(4000);
-  EXPECT_EQ(Since(p, again), (PlayLog{{"sleft", 1000}, {"sleft", 2000}, {"sright", 3000},
-                                      {"scenter", 4000}}));
+  EXPECT_EQ(Since(p, again),
+            (PlayLog{{"sleft", 1000}, {"sleft", 2000}, {"sright", 3000}, {"scenter", 4000}}));
 }
 
 TEST(SpeakerTest, PlaysWithSoundEffectsOffWhenClickAndConfirmationAreSilent) {

@@ -34,12 +34,13 @@ TEST(StartUp, ChecksComeInOrderAndTheFirstFailureEndsTheProgram) {
   };
   for (const Case& c : cases) {
     HeadlessProgram p(c.start);
-    SCOPED_TRACE(::testing::Message() << c.start.Width << "x" << c.start.Height << " " << c.start.Bits
-                                      << " bits " << c.start.Dpi << " dpi");
+    SCOPED_TRACE(::testing::Message() << c.start.Width << "x" << c.start.Height << " "
+                                      << c.start.Bits << " bits " << c.start.Dpi << " dpi");
     EXPECT_EQ(p.Start(), c.starts);
     EXPECT_EQ(p.desktop.Terminated, !c.starts);
     EXPECT_EQ(p.desktop.Boxes, c.boxes);
-    EXPECT_EQ(std::filesystem::exists(p.SettingsFile()), c.starts) << "nothing written before the checks pass";
+    EXPECT_EQ(std::filesystem::exists(p.SettingsFile()), c.starts)
+        << "nothing written before the checks pass";
   }
 }
 

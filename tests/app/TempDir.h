@@ -10,7 +10,8 @@ namespace pb::testing {
 class TempDir {
  public:
   TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pixbrook-test-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "pixbrook-test-XXXXXX").string();
     path_ = mkdtemp(pattern.data()) ? pattern : std::string();
   }
   ~TempDir() {
@@ -26,7 +27,8 @@ class TempDir {
 };
 
 inline void WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
 inline std::vector<unsigned char> ReadBytes(const std::string& path) {

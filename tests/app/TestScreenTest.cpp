@@ -22,11 +22,12 @@ void Show(HeadlessProgram& p, int family, int variant) {
 TEST(TestScreen, ScreenBeneathTheBarIsTheHeadlessRenderPixelForPixel) {
   HeadlessProgram p(StartUp{1366, 768});
   ASSERT_TRUE(p.Start());
-  const std::pair<int, int> tests[] = {{1, 0}, {2, 0}, {3, 3}, {5, 4}, {9, 2}, {13, 5},
+  const std::pair<int, int> tests[] = {{1, 0},  {2, 0},  {3, 3},  {5, 4},  {9, 2},  {13, 5},
                                        {16, 1}, {22, 4}, {23, 0}, {23, 1}, {23, 6}, {24, 2}};
   for (auto [family, variant] : tests) {
     Show(p, family, variant);
-    EXPECT_TRUE(p.ScreenWithoutBar() == RenderTest({family, variant}, 1366, 768)) << family << "," << variant;
+    EXPECT_TRUE(p.ScreenWithoutBar() == RenderTest({family, variant}, 1366, 768))
+        << family << "," << variant;
   }
 }
 

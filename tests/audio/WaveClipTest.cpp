@@ -46,16 +46,33 @@ TEST(WaveClip, RefusesOtherFormatsAndDamagedFiles) {
     Bytes bytes;
   } cases[] = {
       {"empty", {}},
-      {"not RIFF", [&] { Bytes b = good; b[0] = 'X'; return b; }()},
+      {"not RIFF",
+       [&] {
+         Bytes b = good;
+         b[0] = 'X';
+         return b;
+       }()},
       {"cut in the data", Bytes(good.begin(), good.end() - 3)},
       {"no data chunk", Bytes(good.begin(), good.begin() + 36)},
       {"float samples", withFormat([](Format& f) { f.Tag = 3; })},
-      {"mono", withFormat([](Format& f) { f.Channels = 1; f.Align = 2; f.ByteRate = 44100; })},
-      {"44.1 kHz", withFormat([](Format& f) { f.Rate = 44100; f.ByteRate = 176400; })},
+      {"mono", withFormat([](Format& f) {
+         f.Channels = 1;
+         f.Align = 2;
+         f.ByteRate = 44100;
+       })},
+      {"44.1 kHz", withFormat([](Format& f) {
+         f.Rate = 44100;
+         f.ByteRate = 176400;
+       })},
       {"8 bits", withFormat([](Format& f) { f.Bits = 8; })},
       {"wrong byte rate", withFormat([](Format& f) { f.ByteRate = 1; })},
       {"no whole frame", MakeWave({}, 0)},
-      {"huge chunk size", [&] { Bytes b = good; b[40] = b[41] = b[42] = b[43] = 0xff; return b; }()},
+      {"huge chunk size",
+       [&] {
+         Bytes b = good;
+         b[40] = b[41] = b[42] = b[43] = 0xff;
+         return b;
+       }()},
   };
   for (const Case& c : cases) {
     WaveClip clip;

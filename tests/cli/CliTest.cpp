@@ -1,9 +1,9 @@
 // pixbrook-cli run as a separate process: bad arguments fail cleanly, renders read back exactly.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
-#include <sys/wait.h>
-#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -69,7 +69,8 @@ class CliTest : public ::testing::Test {
 
   std::vector<std::string> OutputFiles() const {
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(base_ / "out")) names.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(base_ / "out"))
+      names.push_back(e.path().filename().string());
     return names;
   }
 
@@ -81,6 +82,7 @@ bool OneLine(const std::string& text) {
 }
 
 TEST_F(CliTest, BadArgumentsGiveOneLineStatusTwoAndNoFile) {
+  // clang-format off
   const std::vector<std::vector<std::string>> cases = {
       {"render", "0", "3", "1366x768", "@/x.png"},      {"render", "26", "3", "1366x768", "@/x.png"},
       {"render", "abc", "3", "1366x768", "@/x.png"},    {"render", "3", "7", "1366x768", "@/x.png"},
@@ -92,6 +94,7 @@ TEST_F(CliTest, BadArgumentsGiveOneLineStatusTwoAndNoFile) {
       {"paint"},                                        {"list", "extra"},
       {"--bogus"},                                      {"-x", "list"},
   };
+  // clang-format on
   for (const auto& args : cases) {
     std::string shown;
     for (const std::string& a : args) shown += a + " ";
@@ -170,7 +173,8 @@ TEST_F(CliTest, RenderedCheckerboardReadsBackPixelForPixel) {
   ASSERT_EQ(picture.Height(), 768);
   for (int y = 0; y < 768; ++y)
     for (int x = 0; x < 1366; ++x)
-      ASSERT_EQ(picture.GetPixel(x, y), (x + y) % 2 ? Rgb(0, 255, 255) : Rgb(0, 0, 0)) << x << "," << y;
+      ASSERT_EQ(picture.GetPixel(x, y), (x + y) % 2 ? Rgb(0, 255, 255) : Rgb(0, 0, 0))
+          << x << "," << y;
 }
 
 // "-" as the output file: the PNG goes to standard output, and no file is made.
@@ -193,7 +197,8 @@ TEST_F(CliTest, HelpAndVersionPrintToStandardOutput) {
     const CliRun run = Cli({help});
     EXPECT_EQ(run.Status, 0) << help;
     EXPECT_EQ(run.Err, "") << help;
-    EXPECT_NE(run.Out.find("render FAMILY VARIANT WIDTHxHEIGHT OUT.png"), std::string::npos) << run.Out;
+    EXPECT_NE(run.Out.find("render FAMILY VARIANT WIDTHxHEIGHT OUT.png"), std::string::npos)
+        << run.Out;
   }
   const CliRun run = Cli({"--version"});
   EXPECT_EQ(run.Status, 0);

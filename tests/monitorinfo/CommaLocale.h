@@ -14,12 +14,13 @@ namespace pb::test {
 class CommaLocale {
  public:
   CommaLocale()
-      : dir_(std::filesystem::temp_directory_path() / ("pixbrook-locale-" + std::to_string(getpid()))) {
+      : dir_(std::filesystem::temp_directory_path() /
+             ("pixbrook-locale-" + std::to_string(getpid()))) {
     std::filesystem::create_directories(dir_);
-    std::ofstream(dir_ / "comma.src")
-        << "LC_CTYPE\ncopy \"POSIX\"\nEND LC_CTYPE\n"
-           "LC_COLLATE\ncopy \"POSIX\"\nEND LC_COLLATE\n"
-           "LC_NUMERIC\ndecimal_point \"<U002C>\"\nthousands_sep \"\"\ngrouping -1\nEND LC_NUMERIC\n";
+    std::ofstream(dir_ / "comma.src") << "LC_CTYPE\ncopy \"POSIX\"\nEND LC_CTYPE\n"
+                                         "LC_COLLATE\ncopy \"POSIX\"\nEND LC_COLLATE\n"
+                                         "LC_NUMERIC\ndecimal_point \"<U002C>\"\nthousands_sep "
+                                         "\"\"\ngrouping -1\nEND LC_NUMERIC\n";
     // Categories left out draw warnings; -c writes the locale all the same.
     std::string command = "localedef -c -i " + (dir_ / "comma.src").string() +
                           " -f ANSI_X3.4-1968 " + (dir_ / Name()).string() + " >/dev/null 2>&1";

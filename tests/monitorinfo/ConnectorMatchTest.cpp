@@ -33,6 +33,7 @@ TEST_F(TwoMonitors, EachOutputFindsItsConnector) {
     MatchRule rule;
     std::string connector;
   };
+  // clang-format off
   const Case cases[] = {
       {"DP-1", {}, MatchRule::Name, "card0-DP-1"},             // Wayland: the kernel's names
       {"HDMI-A-1", {}, MatchRule::Name, "card0-HDMI-A-1"},
@@ -47,6 +48,7 @@ TEST_F(TwoMonitors, EachOutputFindsItsConnector) {
       {"", {}, MatchRule::Search, ""},
       {"DP-2", std::vector<std::uint8_t>(dell.begin(), dell.begin() + 100), MatchRule::Search, ""},
   };
+  // clang-format on
   for (const Case& c : cases) {
     ConnectorChoice choice = MatchConnector(tree.Root(), {c.name, c.edid});
     EXPECT_EQ(choice.Rule, c.rule) << c.name;

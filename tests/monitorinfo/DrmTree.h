@@ -29,7 +29,8 @@ class DrmTree {
                  const std::vector<std::uint8_t>& edid) {
     fs::create_directories(root_ / name);
     std::ofstream(root_ / name / "status") << status << "\n";
-    std::ofstream(root_ / name / "enabled") << (status == "connected" ? "enabled" : "disabled") << "\n";
+    std::ofstream(root_ / name / "enabled")
+        << (status == "connected" ? "enabled" : "disabled") << "\n";
     std::ofstream(root_ / name / "edid", std::ios::binary)
         .write(reinterpret_cast<const char*>(edid.data()), std::streamsize(edid.size()));
   }
@@ -40,8 +41,8 @@ class DrmTree {
 };
 
 // An EDID block with a maker, product code and monitor name, padded to size.
-inline std::vector<std::uint8_t> Edid(const char* maker, unsigned product,
-                                      const std::string& name, std::size_t size = 128) {
+inline std::vector<std::uint8_t> Edid(const char* maker, unsigned product, const std::string& name,
+                                      std::size_t size = 128) {
   std::vector<std::uint8_t> block =
       TestEdid().Manufacturer(maker).ProductCode(product).TextDescriptor(0, 0xFC, name).Block();
   block.resize(size, 0x5A);

@@ -44,7 +44,8 @@ class EdidCli : public ::testing::Test {
     CliRun run{0, "", ""};
     FILE* pipe = popen(command.c_str(), "r");
     std::array<char, 4096> chunk;
-    for (size_t n; (n = fread(chunk.data(), 1, chunk.size(), pipe)) > 0;) run.out.append(chunk.data(), n);
+    for (size_t n; (n = fread(chunk.data(), 1, chunk.size(), pipe)) > 0;)
+      run.out.append(chunk.data(), n);
     run.status = WEXITSTATUS(pclose(pipe));
     std::stringstream text;
     text << std::ifstream(err).rdbuf();
@@ -84,13 +85,16 @@ std::string HexDump(const std::vector<std::uint8_t>& bytes) {
 TEST_F(EdidCli, RawAndHexFilesPrintTheSameRows) {
   std::vector<std::uint8_t> block = test::TypicalMonitor().Block();
   std::string raw(block.begin(), block.end());
-  std::string decoded = "\n----------------\n\nBlock 0, Base EDID:\n  EDID Structure Version & Revision: 1.3\n";
+  std::string decoded =
+      "\n----------------\n\nBlock 0, Base EDID:\n  EDID Structure Version & Revision: 1.3\n";
+  // clang-format off
   const std::pair<const char*, std::string> files[] = {
       {"raw.bin", raw},
       {"with-extension.bin", raw + std::string(128, '\x02')},
       {"dump.txt", "edid-decode (hex):\n\n" + HexDump(block) + decoded},
       {"bare.txt", HexDump(block)},
   };
+  // clang-format on
   for (const auto& [name, content] : files) {
     CliRun run = Cli("edid " + Write(name, content).string());
     EXPECT_EQ(run.status, 0) << name;
@@ -116,12 +120,16 @@ TEST_F(EdidCli, ShortHexGivesTheRestAsZero) {
   CliRun run = Cli("edid " + Write("short.txt", "00 ff ff ff ff ff ff 00 04 43\n").string());
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.out.find("Manufacturer: ABC\nManufacture date: 01 / 1990\nEDID version: N/A\n"),
-            std::string::npos) << run.out;
+            std::string::npos)
+      << run.out;
 }
 
 TEST_F(EdidCli, ControlCharactersInNamesDoNotReachTheTerminal) {
-  std::vector<std::uint8_t> block =
-      test::TestEdid().TextDescriptor(0, 0xFC, "A\x1B]0;x\x07\x9B" "B").Block();
+  std::vector<std::uint8_t> block = test::TestEdid()
+                                        .TextDescriptor(0, 0xFC,
+                                                        "A\x1B]0;x\x07\x9B"
+                                                        "B")
+                                        .Block();
   CliRun run = Cli("edid " + Write("escape.bin", std::string(block.begin(), block.end())).string());
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "Model type: A\uFFFD]0;x\uFFFD\uFFFDB");
@@ -130,6 +138,7 @@ TEST_F(EdidCli, ControlCharactersInNamesDoNotReachTheTerminal) {
 TEST_F(EdidCli, ErrorsAreOneLineAndStatusTwo) {
   fs::path empty = Write("empty.bin", "");
   fs::path prose = Write("prose.txt", "Manufacturer: DEL\nModel: 16549\n");
+  // clang-format off
   const std::pair<std::string, std::string> cases[] = {
       {"edid " + (dir_ / "missing.bin").string(),
        "pixbrook-cli: cannot read " + (dir_ / "missing.bin").string() + ": No such file or directory\n"},
@@ -142,6 +151,7 @@ TEST_F(EdidCli, ErrorsAreOneLineAndStatusTwo) {
       {"info --monitor", "pixbrook-cli: usage: pixbrook-cli info [--monitor N]\n"},
       {"info --monitor -1", "pixbrook-cli: bad monitor number '-1' (0 upward)\n"},
   };
+  // clang-format on
   for (const auto& [args, message] : cases) {
     CliRun run = Cli(args);
     EXPECT_EQ(run.status, 2) << args;

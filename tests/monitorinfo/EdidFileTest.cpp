@@ -13,7 +13,11 @@ namespace {
 std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
 TEST(IsHexLine, WhatCountsAsAHexLine) {
-  struct Case { const char* line; bool hex; };
+  struct Case {
+    const char* line;
+    bool hex;
+  };
+  // clang-format off
   const Case cases[] = {
       {"00 ff ff ff ff ff ff 00 10 ac a5 40 4c 34 35 30", true},
       {"00 FF Ab", true},
@@ -34,11 +38,17 @@ TEST(IsHexLine, WhatCountsAsAHexLine) {
       {"00 ff x", false},
       {"ad be ef", true},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(IsHexLine(c.line), c.hex) << "'" << c.line << "'";
 }
 
 TEST(HexBlockBytes, TheFirstBlockOfHexLines) {
-  struct Case { const char* what; const char* text; std::vector<std::uint8_t> bytes; };
+  struct Case {
+    const char* what;
+    const char* text;
+    std::vector<std::uint8_t> bytes;
+  };
+  // clang-format off
   const Case cases[] = {
       {"bare hex", "00 ff\n10 20\n", {0x00, 0xFF, 0x10, 0x20}},
       {"no final line feed", "00 ff\n10", {0x00, 0xFF, 0x10}},
@@ -52,12 +62,19 @@ TEST(HexBlockBytes, TheFirstBlockOfHexLines) {
       {"CRLF lines", "00 ff\r\n10 20\r\n", {0x00, 0xFF, 0x10, 0x20}},
       {"no hex at all", "Manufacturer: DEL\n", {}},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(HexBlockBytes(c.text), c.bytes) << c.what;
 }
 
 TEST(ParseEdidContent, RawOrHex) {
-  struct Case { const char* what; std::vector<std::uint8_t> content; std::vector<std::uint8_t> bytes; const char* error; };
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> content;
+    std::vector<std::uint8_t> bytes;
+    const char* error;
+  };
   const std::vector<std::uint8_t> raw = {0x00, 0xFF, 0xFF, 0x00, 0x41, 0x0A};
+  // clang-format off
   const Case cases[] = {
       {"raw bytes", raw, raw, ""},
       {"raw without a zero byte", {0xFF, 0x41, 0x42}, {0xFF, 0x41, 0x42}, ""},
@@ -69,6 +86,7 @@ TEST(ParseEdidContent, RawOrHex) {
       {"text without hex", Bytes("Manufacturer: DEL\nModel: 16549\n"), {}, "is text without hex bytes"},
       {"white space only", Bytes(" \n\t\n"), {}, "is text without hex bytes"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     std::string error;
     auto bytes = ParseEdidContent(c.content, error);

@@ -6,9 +6,9 @@
 #include "monitorinfo/EdidDecode.h"
 #include "monitorinfo/EdidSearch.h"
 #include "monitorinfo/MonitorInfo.h"
-#include "tests/support/RecordedRegistry.h"
 #include "monitorinfo/RegistryError.h"
 #include "tests/monitorinfo/TestEdid.h"
+#include "tests/support/RecordedRegistry.h"
 
 namespace pb {
 namespace {
@@ -68,8 +68,8 @@ TEST(ConnectionTarget, LoopbackForTheLocalNames) {
 }
 
 TEST(SearchMonitorEdid, ConnectsToTheTarget) {
-  for (auto [name, target] : {std::pair{"", "\\\\127.0.0.1"}, {".", "\\\\127.0.0.1"},
-                              {"OFFICE", "\\\\OFFICE"}}) {
+  for (auto [name, target] :
+       {std::pair{"", "\\\\127.0.0.1"}, {".", "\\\\127.0.0.1"}, {"OFFICE", "\\\\OFFICE"}}) {
     RecordedRegistry registry = RecordedRegistry::FromText("");
     SearchMonitorEdid(registry, name);
     EXPECT_EQ(registry.ConnectTargets, std::vector<std::string>{target}) << name;
@@ -77,7 +77,12 @@ TEST(SearchMonitorEdid, ConnectsToTheTarget) {
 }
 
 TEST(SearchMonitorEdid, WhichMonitorIsShown) {
-  struct Case { const char* what; std::string recording; const char* shown; };
+  struct Case {
+    const char* what;
+    std::string recording;
+    const char* shown;
+  };
+  // clang-format off
   const Case cases[] = {
       {"one attached monitor", Monitor("DELA0A5", "1&a", true, Named("Only")), "Only"},
       {"two attached: the last in enumeration order, not in name order",
@@ -110,6 +115,7 @@ TEST(SearchMonitorEdid, WhichMonitorIsShown) {
        Monitor("AAA0001", "1", true, Named("Long", 384)), "Long"},
       {"no DISPLAY key", "[SYSTEM\\CurrentControlSet\\Enum\\PCI\\X]\n", "N/A"},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(ModelShown(c.recording), c.shown) << c.what;
 }
 
@@ -130,12 +136,14 @@ TEST(SearchMonitorEdid, LongValueFillsTheWholeBuffer) {
 }
 
 TEST(SearchMonitorEdid, NothingFoundDecodesTheAllZeroBlock) {
+  // clang-format off
   const std::string recordings[] = {
       "",
       "[SYSTEM\\CurrentControlSet\\Enum\\DISPLAY]\n",
       Instance("AAA0001", "1", "multi_sz: Display\\Generic", true, "hex:" + Hex(Named("Not"))),
       Monitor("AAA0001", "1", false, Named("Gone")),
   };
+  // clang-format on
   for (const std::string& recording : recordings) {
     EdidSearchResult result = Search(recording);
     EXPECT_TRUE(result.Connected);

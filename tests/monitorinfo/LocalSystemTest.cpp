@@ -28,8 +28,10 @@ class SavedVariable {
     if (had_) old_ = old;
   }
   ~SavedVariable() {
-    if (had_) setenv(name_, old_.c_str(), 1);
-    else unsetenv(name_);
+    if (had_)
+      setenv(name_, old_.c_str(), 1);
+    else
+      unsetenv(name_);
   }
 
  private:

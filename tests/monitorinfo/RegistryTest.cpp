@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tests/support/RecordedRegistry.h"
 #include "monitorinfo/RegistryError.h"
+#include "tests/support/RecordedRegistry.h"
 
 namespace pb {
 namespace {
@@ -19,7 +19,11 @@ RecordedRegistry OpenRecorded(const std::string& values) {
 }
 
 TEST(ReadMultiString, StringsInStoredOrder) {
-  struct Case { const char* value; std::vector<std::string> strings; };
+  struct Case {
+    const char* value;
+    std::vector<std::string> strings;
+  };
+  // clang-format off
   const Case cases[] = {
       {"V = multi_sz: MONITOR\\DEL40A5 | Other", {"MONITOR\\DEL40A5", "Other"}},
       {"V = multi_sz: one", {"one"}},
@@ -35,6 +39,7 @@ TEST(ReadMultiString, StringsInStoredOrder) {
       {"V = hex: 41 00 00 00", {}},
       {"Other = multi_sz: x", {}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     RecordedRegistry registry = OpenRecorded(c.value);
     std::vector<std::string> list = {"left over"};
@@ -52,7 +57,12 @@ TEST(ReadMultiString, NoCurrentKeyReadsNothing) {
 }
 
 TEST(ReadBinaryData, CopiesToTheStartOfTheBuffer) {
-  struct Case { const char* value; std::size_t copied; std::vector<std::uint8_t> start; };
+  struct Case {
+    const char* value;
+    std::size_t copied;
+    std::vector<std::uint8_t> start;
+  };
+  // clang-format off
   const Case cases[] = {
       {"E = hex: 01 02 03", 3, {1, 2, 3, 0xEE}},
       {"E = hex(7): 41 00", 2, {0x41, 0, 0xEE}},      // other types are copied as they are
@@ -60,6 +70,7 @@ TEST(ReadBinaryData, CopiesToTheStartOfTheBuffer) {
       {"E = hex:", 0, {0xEE}},
       {"Other = hex: 01", 0, {0xEE}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     RecordedRegistry registry = OpenRecorded(c.value);
     std::vector<std::uint8_t> buffer(16, 0xEE);
@@ -131,7 +142,11 @@ TEST(RecordedRegistry, FileValuesAreRelativeToTheRecording) {
 }
 
 TEST(RecordedRegistry, MalformedLinesNameTheLine) {
-  struct Case { const char* text; const char* message; };
+  struct Case {
+    const char* text;
+    const char* message;
+  };
+  // clang-format off
   const Case cases[] = {
       {"V = hex: 00", "recorded registry, line 1: a value before any [key]"},
       {"[K]\nnonsense", "recorded registry, line 2: expected [key] or NAME = type: data"},
@@ -142,6 +157,7 @@ TEST(RecordedRegistry, MalformedLinesNameTheLine) {
       {"[K]\nV = qword: 1", "recorded registry, line 2: bad value"},
       {"[K]\nV = file: no/such/file", "recorded registry, line 2: bad value"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     try {
       RecordedRegistry::FromText(c.text);

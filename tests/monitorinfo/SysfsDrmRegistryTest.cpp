@@ -46,8 +46,9 @@ TEST(SysfsDrmRegistry, ConnectorsBecomeMonitorInstances) {
   drm.Connector("card1-VGA-1", "connected", {});
   SysfsDrmRegistry registry(drm.Root(), "host");
   ASSERT_TRUE(registry.Connect("\\\\127.0.0.1"));
-  EXPECT_EQ(KeyNames(registry, kDisplay),
-            (std::vector<std::string>{"AUO123D", "Default_Monitor", "DEL40A5"}));  // letter case ignored
+  EXPECT_EQ(
+      KeyNames(registry, kDisplay),
+      (std::vector<std::string>{"AUO123D", "Default_Monitor", "DEL40A5"}));  // letter case ignored
   EXPECT_EQ(KeyNames(registry, kDisplay + "DEL40A5"), std::vector<std::string>{"card0-DP-1"});
   EXPECT_EQ(KeyNames(registry, kDisplay + "DEL40A5\\card0-DP-1"),
             (std::vector<std::string>{"Control", "Device Parameters"}));
@@ -65,7 +66,8 @@ TEST(SysfsDrmRegistry, ConnectorsBecomeMonitorInstances) {
   ASSERT_TRUE(edid);
   EXPECT_EQ(edid->Type, RegistryType::Binary);
   EXPECT_EQ(edid->Data, Edid("DEL", 0x40A5, "Desk"));
-  ASSERT_TRUE(registry.OpenKeyReadOnly(kDisplay + "Default_Monitor\\card1-VGA-1\\Device Parameters"));
+  ASSERT_TRUE(
+      registry.OpenKeyReadOnly(kDisplay + "Default_Monitor\\card1-VGA-1\\Device Parameters"));
   EXPECT_FALSE(registry.QueryValue("EDID"));
 }
 

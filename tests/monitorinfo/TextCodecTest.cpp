@@ -18,7 +18,11 @@ TEST(TextCodec, Utf8AndUtf16RoundTrip) {
 }
 
 TEST(TextCodec, MalformedInputBecomesReplacementCharacters) {
-  struct Case { const char* utf8; const char16_t* utf16; };
+  struct Case {
+    const char* utf8;
+    const char16_t* utf16;
+  };
+  // clang-format off
   const Case cases[] = {
       {"\xFF" "A", u"\uFFFDA"},          // not a lead byte
       {"\xC3", u"\uFFFD"},               // cut short
@@ -26,6 +30,7 @@ TEST(TextCodec, MalformedInputBecomesReplacementCharacters) {
       {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},  // an encoded surrogate
       {"\xE2\x28\xA1", u"\uFFFD(\uFFFD"},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(Utf8ToUtf16(c.utf8), std::u16string(c.utf16)) << c.utf8;
   const char16_t lone[] = {0xDC00, u'A', 0xD800};
   EXPECT_EQ(Utf16ToUtf8(lone), "\uFFFDA\uFFFD");

@@ -19,12 +19,16 @@ DisplayFacts Facts(int bits, int refresh, int dpi, int aspectX = 1, int aspectY 
 }
 
 TEST(ReduceAspectRatio, DividesByTheGreatestCommonDivisor) {
-  struct Case { int w, h, rw, rh; };
+  struct Case {
+    int w, h, rw, rh;
+  };
+  // clang-format off
   const Case cases[] = {
       {1920, 1080, 16, 9}, {1366, 768, 683, 384}, {1280, 1024, 5, 4}, {1680, 1050, 8, 5},
       {1024, 768, 4, 3},   {3840, 2160, 16, 9},   {2560, 1080, 64, 27}, {900, 600, 3, 2},
       {1, 1, 1, 1},        {7, 13, 7, 13},        {1920, 0, 1, 0},      {0, 0, 0, 0},
   };
+  // clang-format on
   for (const Case& c : cases)
     EXPECT_EQ(ReduceAspectRatio(c.w, c.h), std::make_pair(c.rw, c.rh)) << c.w << "x" << c.h;
 }
@@ -40,7 +44,14 @@ TEST(VideoModeRows, AllSixInPanelOrder) {
 }
 
 TEST(VideoModeRows, ValueRules) {
-  struct Case { DisplayFacts facts; int w, h; const char* separator; int row; const char* value; };
+  struct Case {
+    DisplayFacts facts;
+    int w, h;
+    const char* separator;
+    int row;
+    const char* value;
+  };
+  // clang-format off
   const Case cases[] = {
       {Facts(32, 1, 96), 1366, 768, ".", 2, "Default"},
       {Facts(32, 0, 96), 1366, 768, ".", 2, "Default"},
@@ -55,6 +66,7 @@ TEST(VideoModeRows, ValueRules) {
       {Facts(32, 60, 96, 1, 8), 1366, 768, ".", 4, "0.13"},
       {Facts(32, 60, 96, 3, 2), 1366, 768, ".", 4, "1.50"},
   };
+  // clang-format on
   for (const Case& c : cases)
     EXPECT_EQ(VideoModeRows(c.facts, c.w, c.h, c.separator)[c.row].Value, c.value)
         << "row " << c.row;
@@ -69,11 +81,15 @@ TEST(VideoModeRows, NoDisplayGivesNotAvailable) {
 }
 
 TEST(FixedTwoDecimals, RoundsHalvesAwayFromZero) {
-  struct Case { long long n, d; const char* text; };
-  const Case cases[] = {{1, 1, "1.00"}, {1, 8, "0.13"}, {3, 8, "0.38"}, {1, 3, "0.33"},
-                        {355, 100, "3.55"}, {-1, 8, "-0.13"}, {-1, 1000, "0.00"},
-                        {1, 0, "N/A"}, {123456, 1, "123456.00"}};
-  for (const Case& c : cases) EXPECT_EQ(FixedTwoDecimals(c.n, c.d, "."), c.text) << c.n << "/" << c.d;
+  struct Case {
+    long long n, d;
+    const char* text;
+  };
+  const Case cases[] = {{1, 1, "1.00"},     {1, 8, "0.13"},     {3, 8, "0.38"},
+                        {1, 3, "0.33"},     {355, 100, "3.55"}, {-1, 8, "-0.13"},
+                        {-1, 1000, "0.00"}, {1, 0, "N/A"},      {123456, 1, "123456.00"}};
+  for (const Case& c : cases)
+    EXPECT_EQ(FixedTwoDecimals(c.n, c.d, "."), c.text) << c.n << "/" << c.d;
 }
 
 }  // namespace

@@ -18,7 +18,11 @@ TEST(TestTitles, FixedTitles) {
 }
 
 TEST(TestTitles, TouchTitlesFollowDeviceFlags) {
-  struct Case { DeviceFlags flags; const char* titles[7]; };
+  struct Case {
+    DeviceFlags flags;
+    const char* titles[7];
+  };
+  // clang-format off
   const Case cases[] = {
       {{false, false}, {"No touchscreen! ", "No touchscreen! ", "No touchscreen! ",
                         "No touchscreen! ", "No touchscreen! ", "No touchscreen! ", "Speaker test"}},
@@ -27,6 +31,7 @@ TEST(TestTitles, TouchTitlesFollowDeviceFlags) {
       {{true, true}, {"Touch test", "5 point multitouch test", "Pan test", "Zoom test",
                       "Rotate test", "Press and tap test", "Speaker test"}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     TestTitles t(c.flags);
     for (int v = 0; v < 7; ++v) EXPECT_EQ(t(25, v), c.titles[v]) << "variant " << v;
@@ -34,7 +39,8 @@ TEST(TestTitles, TouchTitlesFollowDeviceFlags) {
 }
 
 TEST(PageOfFamily, MapsFamiliesToPages) {
-  const int expected[26] = {0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5};
+  const int expected[26] = {0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                            2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5};
   for (int f = 0; f <= 25; ++f) EXPECT_EQ(TestId::PageOfFamily(f), expected[f]) << "family " << f;
   EXPECT_EQ(TestId::PageOfFamily(26), 0);
 }

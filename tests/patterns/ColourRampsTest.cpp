@@ -64,6 +64,7 @@ TColor CellPixel(const Bitmap& screen, int i, int j) {
 }
 
 TEST(BwToColorScale, CellColours) {
+  // clang-format off
   const CellExample examples[] = {
       {0, 0, 0, 0, 0, 0},           {0, 128, 0, 64, 64, 64},      {0, 255, 0, 127, 127, 127},
       {0, 0, 255, 127, 127, 127},   {0, 255, 255, 254, 254, 254}, {4, 128, 128, 159, 95, 95},
@@ -71,6 +72,7 @@ TEST(BwToColorScale, CellColours) {
       {1, 255, 0, 254, 0, 254},     {2, 255, 0, 254, 254, 0},     {3, 255, 0, 0, 254, 254},
       {5, 255, 0, 0, 254, 0},       {6, 255, 0, 0, 0, 254},       {6, 0, 128, 64, 64, 64},
   };
+  // clang-format on
   // A cell's colour does not depend on the screen; its place does, so two unlike sizes.
   for (test::ScreenSize size : {test::ScreenSize{1281, 1023}, test::ScreenSize{900, 600}})
     for (int v = 0; v < 7; ++v) {

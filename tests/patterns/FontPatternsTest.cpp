@@ -15,8 +15,8 @@ namespace {
 std::vector<TextLine> FontTestLines(int v, int H) {
   std::vector<TextLine> lines;
   for (int i = 1; i <= H / 20 - 1; ++i)
-    lines.push_back({0, 20 * i - 10, SampleText(), Arial13(true, true, Hue(v, i * 5100 / H)),
-                     Hue(v, 128)});
+    lines.push_back(
+        {0, 20 * i - 10, SampleText(), Arial13(true, true, Hue(v, i * 5100 / H)), Hue(v, 128)});
   return lines;
 }
 
@@ -68,8 +68,8 @@ TEST(FontTests, LevelsAndPositionsOfTheWorkedExamples) {
   struct Case {
     int H, Line, Y, Level;
   };
-  const Case cases[] = {{1080, 1, 10, 4},   {1080, 27, 530, 127}, {1080, 53, 1050, 250},
-                        {768, 1, 10, 6},    {768, 37, 730, 245},  {600, 29, 570, 246}};
+  const Case cases[] = {{1080, 1, 10, 4}, {1080, 27, 530, 127}, {1080, 53, 1050, 250},
+                        {768, 1, 10, 6},  {768, 37, 730, 245},  {600, 29, 570, 246}};
   for (const Case& k : cases)
     for (int v : {0, 3, 6}) {
       SCOPED_TRACE(::testing::Message() << k.H << " rows, line " << k.Line << ", variant " << v);
@@ -87,7 +87,7 @@ TEST(BwFontTests, LineTopsSizesAndColours) {
     int Line, Y, Size;
     TColor Colour;
   };
-  const Case cases[] = {{1, 16, 14, 0x000000},  {2, 51, 15, 0xD0D0D0}, {3, 87, 16, 0x000000},
+  const Case cases[] = {{1, 16, 14, 0x000000},  {2, 51, 15, 0xD0D0D0},   {3, 87, 16, 0x000000},
                         {4, 124, 17, 0xD0D0D0}, {20, 852, 33, 0xD0D0D0}, {21, 906, 34, 0x000000}};
   for (int v = 0; v < 7; ++v) {
     Bitmap got = RenderTest({11, v}, 1920, 1080);

@@ -67,13 +67,25 @@ TEST(GammaTest, WorkedExampleAt1920x1080) {
     SCOPED_TRACE(v);
     Bitmap got = RenderTest({9, v}, 1920, 1080);
     const TColor patch22 = Hue(v, 186), patch30 = Hue(v, 202), full = kFull[v];
-    EXPECT_TRUE(PixelsAre(got, {
-        {0, 0, 0x000000}, {1, 0, full}, {0, 1, full}, {21, 26, full},   // first stripe
-        {20, 567, patch22}, {1899, 567, patch22}, {20, 593, patch22}, {1899, 593, patch22},
-        {19, 567, 0x000000}, {19, 568, full}, {1900, 567, full}, {1901, 567, 0x000000},
-        {21, 566, full}, {20, 594, 0x000000}, {21, 594, full},            // around "2.2"
-        {20, 1025, patch30}, {21, 1026, full}, {1899, 1079, 0x000000},    // last stripe
-        {1919, 1078, full}}));
+    EXPECT_TRUE(PixelsAre(got, {{0, 0, 0x000000},
+                                {1, 0, full},
+                                {0, 1, full},
+                                {21, 26, full},  // first stripe
+                                {20, 567, patch22},
+                                {1899, 567, patch22},
+                                {20, 593, patch22},
+                                {1899, 593, patch22},
+                                {19, 567, 0x000000},
+                                {19, 568, full},
+                                {1900, 567, full},
+                                {1901, 567, 0x000000},
+                                {21, 566, full},
+                                {20, 594, 0x000000},
+                                {21, 594, full},  // around "2.2"
+                                {20, 1025, patch30},
+                                {21, 1026, full},
+                                {1899, 1079, 0x000000},  // last stripe
+                                {1919, 1078, full}}));
     TextLine label{948, 571, "2.2", Arial13(true, true, LabelColour(v)), patch22};
     EXPECT_TRUE(LineInkAt(got, label));
   }
@@ -88,7 +100,9 @@ TEST(GammaTest, LabelCellRunsAboveShortPatches) {
     for (int n = 1; n <= 19; ++n) {
       const int top = (2 * n - 1) * 15 - 2, patch = Hue(v, kLevels[n - 1]);
       SCOPED_TRACE(n);
-      EXPECT_TRUE(PixelsAre(got, {{438, top, patch}, {439, top, patch}, {438, top + 1, patch},
+      EXPECT_TRUE(PixelsAre(got, {{438, top, patch},
+                                  {439, top, patch},
+                                  {438, top + 1, patch},
                                   {437, top, (437 + top) % 2 ? full : 0x000000},
                                   {437, top + 1, (438 + top) % 2 ? full : 0x000000}}));
     }

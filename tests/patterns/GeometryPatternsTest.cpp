@@ -26,9 +26,15 @@ TEST(SquarePattern, HundredPixelCheckerboardWithColouredTopLeftSquare) {
 
 TEST(SquarePattern, LastColumnOfSquaresIsCutAtTheEdge) {
   Bitmap screen = RenderTest({12, 0}, 1920, 1080);
-  EXPECT_TRUE(PixelsAre(screen, {{0, 0, 0xFFFFFF}, {99, 99, 0xFFFFFF}, {100, 0, 0},
-                                 {199, 99, 0}, {1899, 100, 0}, {1900, 100, 0xFFFFFF},
-                                 {1919, 199, 0xFFFFFF}, {1919, 99, 0}, {1900, 1079, 0},
+  EXPECT_TRUE(PixelsAre(screen, {{0, 0, 0xFFFFFF},
+                                 {99, 99, 0xFFFFFF},
+                                 {100, 0, 0},
+                                 {199, 99, 0},
+                                 {1899, 100, 0},
+                                 {1900, 100, 0xFFFFFF},
+                                 {1919, 199, 0xFFFFFF},
+                                 {1919, 99, 0},
+                                 {1900, 1079, 0},
                                  {1899, 1079, 0xFFFFFF}}));
 }
 
@@ -46,10 +52,19 @@ TEST(DotGrid, DotsEvery32PixelsInsideAOnePixelFrame) {
 
 TEST(DotGrid, NamedPixels) {
   Bitmap screen = RenderTest({14, 5}, 1366, 768);
-  EXPECT_TRUE(PixelsAre(screen, {{0, 0, 0x00FF00}, {32, 0, 0x00FF00}, {32, 32, 0x00FF00},
-                                 {64, 96, 0x00FF00}, {16, 16, 0}, {33, 32, 0}, {32, 33, 0},
-                                 {31, 32, 0}, {1365, 400, 0x00FF00}, {700, 767, 0x00FF00},
-                                 {1344, 736, 0x00FF00}, {1364, 736, 0}, {1344, 766, 0}}));
+  EXPECT_TRUE(PixelsAre(screen, {{0, 0, 0x00FF00},
+                                 {32, 0, 0x00FF00},
+                                 {32, 32, 0x00FF00},
+                                 {64, 96, 0x00FF00},
+                                 {16, 16, 0},
+                                 {33, 32, 0},
+                                 {32, 33, 0},
+                                 {31, 32, 0},
+                                 {1365, 400, 0x00FF00},
+                                 {700, 767, 0x00FF00},
+                                 {1344, 736, 0x00FF00},
+                                 {1364, 736, 0},
+                                 {1344, 766, 0}}));
 }
 
 struct CircleCase {
@@ -61,6 +76,7 @@ struct CircleCase {
 std::vector<PixelCase> CirclePixels(const CircleCase& c, TColor C) {
   const int D = c.D, H = c.H, r = c.r, R = D + H - 1, mid = D + H / 2, n = H - 2 * r;
   const int q = n / 4;
+  // clang-format off
   std::vector<PixelCase> p = {
       {D, 0, C}, {D, H / 2, C}, {D, H - 1, C}, {R, 0, C}, {R, H / 2, C}, {R, H - 1, C},
       {D + 1, 0, C}, {R - 1, 0, C}, {D + 1, H - 1, C}, {R - 1, H - 1, C},
@@ -73,6 +89,7 @@ std::vector<PixelCase> CirclePixels(const CircleCase& c, TColor C) {
       {mid, r + 1, C}, {D + r + 1, H / 2, C},
       {D + r + q + 1, r + q, C}, {D + r + q - 1, r + q, C},
   };
+  // clang-format on
   for (int t : {0, 1, q, n / 2, n - 1}) {
     p.push_back({D + r + t, r + t, 0});
     p.push_back({D + r + t, H - r - t, 0});
@@ -81,11 +98,13 @@ std::vector<PixelCase> CirclePixels(const CircleCase& c, TColor C) {
   return p;
 }
 
+// clang-format off
 constexpr CircleCase kCircles[] = {
     {1920, 1080, 420, 158}, {1280, 1024, 128, 150}, {1366, 768, 299, 112},
     {1281, 1023, 129, 150}, {900, 600, 150, 88},    {3840, 2160, 840, 316},
     {600, 900, -150, 132},  {601, 900, -149, 132},
 };
+// clang-format on
 
 TEST(ColoredCircle, SquareCircleInnerSquareAndDiagonals) {
   int v = 0;
@@ -100,9 +119,10 @@ TEST(ColoredCircle, BlackOutsideTheSquare) {
   for (const CircleCase& c : kCircles) {
     if (c.D <= 0) continue;
     Bitmap screen = RenderTest({15, 3}, c.W, c.H);
-    EXPECT_TRUE(EveryPixelIs(screen, [&](int x, int y) {
-      return x >= c.D && x < c.D + c.H ? screen.GetPixel(x, y) : clBlack;
-    })) << c.W << "x" << c.H;
+    EXPECT_TRUE(EveryPixelIs(
+        screen,
+        [&](int x, int y) { return x >= c.D && x < c.D + c.H ? screen.GetPixel(x, y) : clBlack; }))
+        << c.W << "x" << c.H;
   }
 }
 
@@ -136,7 +156,7 @@ TEST(LineGrid, SeventeenLinesEachWayWithTheLastOnTheEdges) {
 }
 
 TEST(LineGrid, LinePositionsOnFullHd) {
-  const int rows[] = {0, 67, 135, 202, 270, 337, 405, 472, 540,
+  const int rows[] = {0,   67,  135, 202, 270, 337, 405,  472, 540,
                       607, 675, 742, 810, 877, 945, 1012, 1079};
   Bitmap screen = RenderTest({21, 6}, 1920, 1080);
   std::vector<PixelCase> cases;

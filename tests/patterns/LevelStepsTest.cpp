@@ -18,6 +18,7 @@ struct Steps {
   int LabelX;
 };
 
+// clang-format off
 const Steps kSteps[] = {
     {16, 0, {{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {13, 14, 15, 16}}, 45},
     {17, 255,
@@ -25,6 +26,7 @@ const Steps kSteps[] = {
     {18, 128,
      {{112, 114, 116, 118}, {120, 122, 124, 126}, {130, 132, 134, 136}, {138, 140, 142, 144}}, 35},
 };
+// clang-format on
 
 TColor LabelColour(int family, int variant) {
   if (family == 16) return 0x808080;
@@ -58,12 +60,11 @@ std::vector<TextLine> StepLabels(const Steps& s, int v, int W, int H) {
 TEST(LevelStepPatterns, WholePictureAtEverySize) {
   for (const Steps& s : kSteps)
     for (auto [size, v] : kTextCases) {
-      SCOPED_TRACE(::testing::Message() << "family " << s.Family << " " << size.W << "x"
-                                        << size.H << " variant " << v);
+      SCOPED_TRACE(::testing::Message()
+                   << "family " << s.Family << " " << size.W << "x" << size.H << " variant " << v);
       Bitmap got = RenderTest({s.Family, v}, size.W, size.H);
       Bitmap want = ModelPicture(
-          size.W, size.H,
-          [&](int x, int y) { return StepsBackground(s, v, size.W, size.H, x, y); },
+          size.W, size.H, [&](int x, int y) { return StepsBackground(s, v, size.W, size.H, x, y); },
           StepLabels(s, v, size.W, size.H));
       ASSERT_TRUE(SamePicture(got, want));
     }
@@ -89,6 +90,7 @@ TEST(LevelStepPatterns, WorkedExamples) {
     std::vector<TextLine> Labels;
   };
   const TFont grey = Arial13(true, true, 0x808080);
+  // clang-format off
   const Case cases[] = {
       {"dark grid at 1920x1080", 16, 0, 1920, 1080,
        {{685, 265, 0x010101}, {684, 265, 0x000000}, {784, 364, 0x010101}, {785, 364, 0x000000},
@@ -112,6 +114,7 @@ TEST(LevelStepPatterns, WorkedExamples) {
        {{720, 303, "112", Arial13(true, true, 0xC0C0C0), 0x000070},
         {1170, 753, "144", Arial13(true, true, 0xC0C0C0), 0x000090}}},
   };
+  // clang-format on
   for (const Case& k : cases) {
     SCOPED_TRACE(k.Name);
     Bitmap got = RenderTest({k.Family, k.Variant}, k.W, k.H);

@@ -25,6 +25,7 @@ struct SizeProbes {
 };
 
 // Expected pixels at the edges of each region, worked out by hand for each screen size.
+// clang-format off
 const SizeProbes kProbes[] = {
     // Sw = 110, Y0 = 204, Yh = 102; content columns 80..1839, ramps rows 284..795.
     {1920,
@@ -175,6 +176,7 @@ const SizeProbes kProbes[] = {
       {2001, 2080, kBlack, "last band row is H - 80"},
       {2001, 2081, kGray, "below the bands"}}},
 };
+// clang-format on
 
 TEST(MainTestPicture, PixelsAtRegionEdges) {
   for (const SizeProbes& s : kProbes) {

@@ -28,14 +28,16 @@ TEST(PersistenceBands, MiddleHalfBetweenQuartersWithProductBeforeDivision) {
   struct Case {
     int W, H, bandTop, bandEnd;  // band rows bandTop .. bandEnd - 1
   };
-  const Case cases[] = {{1920, 1080, 270, 810}, {1281, 1023, 255, 767}, {1366, 768, 192, 576},
+  const Case cases[] = {{1920, 1080, 270, 810}, {1281, 1023, 255, 767},  {1366, 768, 192, 576},
                         {900, 600, 150, 450},   {3840, 2160, 540, 1620}, {901, 601, 150, 450}};
   for (const Case& c : cases)
     for (int variant : {0, 1}) {
-      const TColor band = variant == 0 ? clWhite : clBlack, quarter = variant == 0 ? clBlack : clWhite;
-      EXPECT_TRUE(EveryPixelIs(DrawOnly(variant, c.W, c.H), [&](int, int y) {
-        return y >= c.bandTop && y < c.bandEnd ? band : quarter;
-      })) << SizeText(c.W, c.H) << " variant " << variant;
+      const TColor band = variant == 0 ? clWhite : clBlack,
+                   quarter = variant == 0 ? clBlack : clWhite;
+      EXPECT_TRUE(EveryPixelIs(
+          DrawOnly(variant, c.W, c.H),
+          [&](int, int y) { return y >= c.bandTop && y < c.bandEnd ? band : quarter; }))
+          << SizeText(c.W, c.H) << " variant " << variant;
     }
 }
 
@@ -43,9 +45,11 @@ struct SquareRows {
   int W, H;
   int Top[3];  // slow (4 px), middle (8 px), fast (16 px) square
 };
+// clang-format off
 constexpr SquareRows kSquareRows[] = {
     {1920, 1080, {418, 524, 630}}, {1281, 1023, {389, 495, 601}}, {1366, 768, {262, 368, 474}},
     {900, 601, {178, 284, 390}}};
+// clang-format on
 
 TEST(PersistenceSquares, TopsFollowTheMiddleRow) {
   for (const SquareRows& s : kSquareRows)
@@ -60,11 +64,13 @@ TEST(PersistenceSquares, RenderShowsThreeSquaresAtTheLeftEdge) {
     for (int variant : {0, 1}) {
       const TColor square = variant == 0 ? clBlack : clWhite;
       const Bitmap background = DrawOnly(variant, s.W, s.H);
-      EXPECT_TRUE(EveryPixelIs(RenderTest({23, variant}, s.W, s.H), [&](int x, int y) {
-        for (int top : s.Top)
-          if (x < 32 && y >= top && y < top + 32) return square;
-        return background.GetPixel(x, y);
-      })) << SizeText(s.W, s.H) << " variant " << variant;
+      EXPECT_TRUE(EveryPixelIs(RenderTest({23, variant}, s.W, s.H),
+                               [&](int x, int y) {
+                                 for (int top : s.Top)
+                                   if (x < 32 && y >= top && y < top + 32) return square;
+                                 return background.GetPixel(x, y);
+                               }))
+          << SizeText(s.W, s.H) << " variant " << variant;
     }
 }
 
@@ -84,7 +90,7 @@ TEST(PersistenceSquares, OnlyVariantsZeroAndOneAnimate) {
     int family, variant;
     bool animates;
   };
-  const Case cases[] = {{23, 0, true}, {23, 1, true}, {23, 2, false}, {23, 6, false},
+  const Case cases[] = {{23, 0, true},  {23, 1, true},  {23, 2, false}, {23, 6, false},
                         {22, 0, false}, {24, 1, false}, {13, 0, false}};
   for (const Case& c : cases)
     EXPECT_EQ(IsPersistenceTest({c.family, c.variant}), c.animates) << c.family << "," << c.variant;
@@ -103,12 +109,14 @@ TEST(SquareTick, StepsWhileLeftIsBelowWidthMinus32ThenReturnsToZero) {
   struct Case {
     int left, step, width, next;
   };
+  // clang-format off
   const Case cases[] = {
       {0, 16, 1920, 16},      {1872, 16, 1920, 1888}, {1888, 16, 1920, 0},
       {1328, 16, 1366, 1344}, {1344, 16, 1366, 0},    {1333, 4, 1366, 1337},
       {1334, 4, 1366, 0},     {1335, 8, 1366, 0},     {0, 8, 32, 0},
       {0, 4, 20, 0},
   };
+  // clang-format on
   for (const Case& c : cases)
     EXPECT_EQ(NextSquareLeft(c.left, c.step, c.width), c.next)
         << c.left << " step " << c.step << " width " << c.width;
@@ -134,11 +142,13 @@ TEST(SquareTick, CyclesAndOverhangAtTheRightEdge) {
     int width;
     Cycle fast, middle, slow;
   };
+  // clang-format off
   const Case cases[] = {
       {1920, {1888, 119}, {1888, 237}, {1888, 473}},
       {1366, {1344, 85}, {1336, 168}, {1336, 335}},
       {1281, {1264, 80}, {1256, 158}, {1252, 314}},
   };
+  // clang-format on
   for (const Case& c : cases)
     for (int variant : {0, 1}) {
       const std::size_t first = variant == 0 ? 0 : 3;  // fast, middle, slow in table order
@@ -157,6 +167,7 @@ TEST(SquareTick, MovesOnlyTheSquaresOfTheCurrentPersistenceTest) {
     SquareLefts after;
   };
   const SquareLefts before = {100, 100, 100, 100, 100, 100};
+  // clang-format off
   const Case cases[] = {
       {23, 0, {116, 108, 104, 100, 100, 100}},
       {23, 1, {100, 100, 100, 116, 108, 104}},
@@ -164,6 +175,7 @@ TEST(SquareTick, MovesOnlyTheSquaresOfTheCurrentPersistenceTest) {
       {22, 0, before},
       {1, 1, before},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SquareLefts lefts = before;
     TickSquares({c.family, c.variant}, 1920, lefts);
@@ -175,11 +187,17 @@ TEST(PersistenceSquares, DrawnAtTheirLeftValuesAndClippedAtTheRightEdge) {
   Bitmap screen = DrawOnly(0, 1366, 768);
   Canvas fond(screen);
   DrawMovingSquares(fond, {23, 0}, {1344, 1336, 8, 0, 0, 0});
-  EXPECT_TRUE(PixelsAre(screen, {{1343, 474, clWhite}, {1344, 474, clBlack},
-                                 {1365, 505, clBlack}, {1335, 368, clWhite},
-                                 {1336, 368, clBlack}, {1365, 399, clBlack},
-                                 {7, 262, clWhite}, {8, 262, clBlack}, {39, 293, clBlack},
-                                 {40, 262, clWhite}, {0, 474, clWhite}}));
+  EXPECT_TRUE(PixelsAre(screen, {{1343, 474, clWhite},
+                                 {1344, 474, clBlack},
+                                 {1365, 505, clBlack},
+                                 {1335, 368, clWhite},
+                                 {1336, 368, clBlack},
+                                 {1365, 399, clBlack},
+                                 {7, 262, clWhite},
+                                 {8, 262, clBlack},
+                                 {39, 293, clBlack},
+                                 {40, 262, clWhite},
+                                 {0, 474, clWhite}}));
 }
 
 // ---- Bars, steps and the intensity grid ----
@@ -203,7 +221,8 @@ TEST(ColourBars, EightBarsTileTheScreen) {
 TEST(ColourBars, EdgesOnOddSizes) {
   const int columns[] = {0, 170, 341, 512, 683, 853, 1024, 1195, 1366};
   const int rows[] = {0, 127, 255, 383, 511, 639, 767, 895, 1023};
-  const Bitmap vertical = RenderTest({23, 2}, 1366, 768), horizontal = RenderTest({23, 3}, 1281, 1023);
+  const Bitmap vertical = RenderTest({23, 2}, 1366, 768),
+               horizontal = RenderTest({23, 3}, 1281, 1023);
   std::vector<PixelCase> v, h;
   for (int k = 0; k < 8; ++k) {
     v.push_back({columns[k], 300, kBars[k]});
@@ -222,36 +241,56 @@ TEST(LevelSteps, SixteenStepsPerSetAfterABlackReference) {
   for (const ScreenSize& s : kScreenSizes) {
     const std::vector<int> stepX = Parts(17, s.W), stepY = Parts(17, s.H);
     const std::vector<int> setX = Parts(4, s.W), setY = Parts(4, s.H);
-    EXPECT_TRUE(EveryPixelIs(RenderTest({23, 4}, s.W, s.H), [&](int x, int y) {
-      const int n = stepX[x];
-      return n == 0 ? clBlack : TColor(16 * n - 1) * kSets[setY[y]];
-    })) << "rows " << SizeText(s.W, s.H);
-    EXPECT_TRUE(EveryPixelIs(RenderTest({23, 5}, s.W, s.H), [&](int x, int y) {
-      const int n = stepY[y];
-      return n == 0 ? clBlack : TColor(16 * n - 1) * kSets[setX[x]];
-    })) << "columns " << SizeText(s.W, s.H);
+    EXPECT_TRUE(EveryPixelIs(RenderTest({23, 4}, s.W, s.H),
+                             [&](int x, int y) {
+                               const int n = stepX[x];
+                               return n == 0 ? clBlack : TColor(16 * n - 1) * kSets[setY[y]];
+                             }))
+        << "rows " << SizeText(s.W, s.H);
+    EXPECT_TRUE(EveryPixelIs(RenderTest({23, 5}, s.W, s.H),
+                             [&](int x, int y) {
+                               const int n = stepY[y];
+                               return n == 0 ? clBlack : TColor(16 * n - 1) * kSets[setX[x]];
+                             }))
+        << "columns " << SizeText(s.W, s.H);
   }
 }
 
 TEST(LevelSteps, ReferenceAndEndSteps) {
   const Bitmap rows = RenderTest({23, 4}, 1366, 768), columns = RenderTest({23, 5}, 1281, 1023);
-  EXPECT_TRUE(PixelsAre(rows, {{79, 0, 0}, {79, 767, 0}, {80, 0, 0x0F0F0F}, {159, 191, 0x0F0F0F},
-                               {160, 191, 0x1F1F1F}, {1365, 0, 0xFFFFFF}, {80, 192, 0x00000F},
-                               {1365, 383, 0x0000FF}, {80, 384, 0x000F00}, {1365, 575, 0x00FF00},
-                               {80, 576, 0x0F0000}, {1365, 767, 0xFF0000}, {1284, 767, 0xEF0000}}));
-  EXPECT_TRUE(PixelsAre(columns, {{0, 59, 0}, {1280, 59, 0}, {0, 60, 0x0F0F0F},
-                                  {319, 1022, 0xFFFFFF}, {320, 60, 0x00000F},
-                                  {640, 1022, 0x00FF00}, {960, 961, 0xEF0000},
-                                  {960, 962, 0xFF0000}, {1280, 1022, 0xFF0000}}));
+  EXPECT_TRUE(PixelsAre(rows, {{79, 0, 0},
+                               {79, 767, 0},
+                               {80, 0, 0x0F0F0F},
+                               {159, 191, 0x0F0F0F},
+                               {160, 191, 0x1F1F1F},
+                               {1365, 0, 0xFFFFFF},
+                               {80, 192, 0x00000F},
+                               {1365, 383, 0x0000FF},
+                               {80, 384, 0x000F00},
+                               {1365, 575, 0x00FF00},
+                               {80, 576, 0x0F0000},
+                               {1365, 767, 0xFF0000},
+                               {1284, 767, 0xEF0000}}));
+  EXPECT_TRUE(PixelsAre(columns, {{0, 59, 0},
+                                  {1280, 59, 0},
+                                  {0, 60, 0x0F0F0F},
+                                  {319, 1022, 0xFFFFFF},
+                                  {320, 60, 0x00000F},
+                                  {640, 1022, 0x00FF00},
+                                  {960, 961, 0xEF0000},
+                                  {960, 962, 0xFF0000},
+                                  {1280, 1022, 0xFF0000}}));
 }
 
 TEST(IntensityGrid, SevenHuesInFourIntensities) {
+  // clang-format off
   const TColor grid[4][7] = {
       {0xFFFFFF, 0x00FFFF, 0xFFFF00, 0x00FF00, 0xFF00FF, 0x0000FF, 0xFF0000},
       {0xC0C0C0, 0x00C0C0, 0xC0C000, 0x00C000, 0xC000C0, 0x0000C0, 0xC00000},
       {0x808080, 0x008080, 0x808000, 0x008000, 0x800080, 0x000080, 0x800000},
       {0x404040, 0x004040, 0x404000, 0x004000, 0x400040, 0x000040, 0x400000},
   };
+  // clang-format on
   for (const ScreenSize& s : kScreenSizes) {
     const std::vector<int> row = Parts(4, s.H), column = Parts(7, s.W);
     EXPECT_TRUE(EveryPixelIs(RenderTest({23, 6}, s.W, s.H), [&](int x, int y) {
@@ -259,10 +298,15 @@ TEST(IntensityGrid, SevenHuesInFourIntensities) {
     })) << SizeText(s.W, s.H);
   }
   const Bitmap odd = RenderTest({23, 6}, 1281, 1023);
-  EXPECT_TRUE(PixelsAre(odd, {{182, 254, 0xFFFFFF}, {183, 254, 0x00FFFF}, {183, 255, 0x00C0C0},
-                              {914, 1022, 0x400040}, {915, 1022, 0x000040},
-                              {1097, 1022, 0x000040}, {1098, 1022, 0x400000},
-                              {1280, 1022, 0x400000}, {1280, 0, 0xFF0000}}));
+  EXPECT_TRUE(PixelsAre(odd, {{182, 254, 0xFFFFFF},
+                              {183, 254, 0x00FFFF},
+                              {183, 255, 0x00C0C0},
+                              {914, 1022, 0x400040},
+                              {915, 1022, 0x000040},
+                              {1097, 1022, 0x000040},
+                              {1098, 1022, 0x400000},
+                              {1280, 1022, 0x400000},
+                              {1280, 0, 0xFF0000}}));
 }
 
 }  // namespace

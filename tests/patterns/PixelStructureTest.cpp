@@ -65,6 +65,7 @@ TEST(PixelStructure, WorkedExamples) {
     int family, variant, x, y;
     TColor colour;
   };
+  // clang-format off
   const Example examples[] = {
       {2, 0, 0, 0, 0x808080},      {2, 1, 1919, 1079, 0xFF00FF}, {2, 6, 960, 540, 0xFF0000},
       {3, 3, 0, 0, 0x000000},      {3, 3, 1, 0, 0xFFFF00},       {3, 3, 0, 1, 0xFFFF00},
@@ -80,6 +81,7 @@ TEST(PixelStructure, WorkedExamples) {
       {22, 5, 0, 0, 0x008000},     {22, 5, 1, 0, 0x800080},      {22, 6, 0, 0, 0x008000},
       {22, 6, 2, 0, 0x800080},
   };
+  // clang-format on
   std::map<std::pair<int, int>, Bitmap> screens;
   for (const Example& e : examples) {
     auto [at, fresh] = screens.try_emplace({e.family, e.variant});

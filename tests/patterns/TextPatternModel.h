@@ -19,10 +19,12 @@ struct SizeAndVariant {
 };
 
 // Every variant at the smallest screen, two at each larger one.
+// clang-format off
 inline constexpr SizeAndVariant kTextCases[] = {
     {{1920, 1080}, 0}, {{1920, 1080}, 6}, {{1366, 768}, 1}, {{1366, 768}, 4},
     {{900, 600}, 0},   {{900, 600}, 1},   {{900, 600}, 2},  {{900, 600}, 3},
     {{900, 600}, 4},   {{900, 600}, 5},   {{900, 600}, 6}};
+// clang-format on
 
 // Level l in the channels that the variant's hue lights: 0 neutral, 1 magenta, 2 yellow, 3 cyan,
 // 4 red, 5 green, 6 blue.

@@ -17,10 +17,12 @@ constexpr TColor kHue[7] = {0x010101, 0x010001, 0x000101, 0x010100, 0x000001, 0x
 struct ScaleColours {
   TColor Frame, BandStep;
 };
+// clang-format off
 constexpr ScaleColours kScale[7] = {
     {0x000000, 0x111111}, {0xFF00FF, 0x110011}, {0x00FFFF, 0x001111}, {0xFFFF00, 0x111100},
     {0xFFFFFF, 0x000011}, {0xFFFFFF, 0x001100}, {0xFFFFFF, 0x110000},
 };
+// clang-format on
 
 TEST(LevelScale, SixteenBandsThenFrameRemnantRightOfThem) {
   for (const SizedVariant& r : SizesAndVariants(3, {647, 479})) {
@@ -36,14 +38,27 @@ TEST(LevelScale, SixteenBandsThenFrameRemnantRightOfThem) {
 
 TEST(LevelScale, BandEdgesOn1366And1920) {
   Bitmap red = RenderTest({13, 4}, 1366, 768);
-  EXPECT_TRUE(PixelsAre(red, {{0, 0, 0}, {84, 767, 0}, {85, 0, 0x000011}, {169, 300, 0x000011},
-                              {170, 300, 0x000022}, {1274, 0, 0x0000EE}, {1275, 0, 0x0000FF},
-                              {1359, 767, 0x0000FF}, {1360, 0, 0xFFFFFF}, {1360, 1, 0},
-                              {1364, 766, 0}, {1364, 767, 0xFFFFFF}, {1365, 1, 0xFFFFFF},
+  EXPECT_TRUE(PixelsAre(red, {{0, 0, 0},
+                              {84, 767, 0},
+                              {85, 0, 0x000011},
+                              {169, 300, 0x000011},
+                              {170, 300, 0x000022},
+                              {1274, 0, 0x0000EE},
+                              {1275, 0, 0x0000FF},
+                              {1359, 767, 0x0000FF},
+                              {1360, 0, 0xFFFFFF},
+                              {1360, 1, 0},
+                              {1364, 766, 0},
+                              {1364, 767, 0xFFFFFF},
+                              {1365, 1, 0xFFFFFF},
                               {1365, 400, 0xFFFFFF}}));
   Bitmap white = RenderTest({13, 0}, 1920, 1080);
-  EXPECT_TRUE(PixelsAre(white, {{1919, 0, 0xFFFFFF}, {1919, 1079, 0xFFFFFF}, {1800, 0, 0xFFFFFF},
-                                {1799, 0, 0xEEEEEE}, {0, 0, 0}, {119, 1079, 0}}));
+  EXPECT_TRUE(PixelsAre(white, {{1919, 0, 0xFFFFFF},
+                                {1919, 1079, 0xFFFFFF},
+                                {1800, 0, 0xFFFFFF},
+                                {1799, 0, 0xEEEEEE},
+                                {0, 0, 0},
+                                {119, 1079, 0}}));
 }
 
 TEST(GradientLines, OneLinePerLevelFromFullDownToOne) {
@@ -59,10 +74,18 @@ TEST(GradientLines, OneLinePerLevelFromFullDownToOne) {
 
 TEST(GradientLines, LinePositionsOnFullHd) {
   Bitmap screen = RenderTest({19, 0}, 1920, 1080);
-  EXPECT_TRUE(PixelsAre(screen, {{6, 0, 0}, {7, 0, 0xFFFFFF}, {7, 1079, 0xFFFFFF}, {8, 500, 0},
-                                 {13, 500, 0}, {14, 500, 0xFEFEFE}, {1778, 1079, 0x020202},
-                                 {1785, 0, 0x010101}, {1785, 1079, 0x010101}, {1786, 500, 0},
-                                 {1792, 500, 0}, {1919, 1079, 0}}));
+  EXPECT_TRUE(PixelsAre(screen, {{6, 0, 0},
+                                 {7, 0, 0xFFFFFF},
+                                 {7, 1079, 0xFFFFFF},
+                                 {8, 500, 0},
+                                 {13, 500, 0},
+                                 {14, 500, 0xFEFEFE},
+                                 {1778, 1079, 0x020202},
+                                 {1785, 0, 0x010101},
+                                 {1785, 1079, 0x010101},
+                                 {1786, 500, 0},
+                                 {1792, 500, 0},
+                                 {1919, 1079, 0}}));
 }
 
 TEST(LevelGrid, EveryLevelInItsCellBehindBlackGridLines) {
@@ -80,12 +103,23 @@ TEST(LevelGrid, EveryLevelInItsCellBehindBlackGridLines) {
 
 TEST(LevelGrid, CellsOnFullHd) {
   Bitmap screen = RenderTest({20, 0}, 1920, 1080);
-  EXPECT_TRUE(PixelsAre(screen, {{120, 80, 0}, {150, 67, 0}, {121, 68, 0x111111},
-                                 {239, 134, 0x111111}, {240, 100, 0}, {200, 135, 0},
-                                 {241, 136, 0x222222}, {1, 1, 0}, {1, 1078, 0x0F0F0F},
-                                 {1919, 1, 0xF0F0F0}, {1919, 1079, 0xFFFFFF}, {1919, 0, 0},
-                                 {0, 1079, 0}, {1801, 1013, 0xFFFFFF}, {1800, 1013, 0},
-                                 {1801, 1012, 0}, {121, 1013, 0x1F1F1F}}));
+  EXPECT_TRUE(PixelsAre(screen, {{120, 80, 0},
+                                 {150, 67, 0},
+                                 {121, 68, 0x111111},
+                                 {239, 134, 0x111111},
+                                 {240, 100, 0},
+                                 {200, 135, 0},
+                                 {241, 136, 0x222222},
+                                 {1, 1, 0},
+                                 {1, 1078, 0x0F0F0F},
+                                 {1919, 1, 0xF0F0F0},
+                                 {1919, 1079, 0xFFFFFF},
+                                 {1919, 0, 0},
+                                 {0, 1079, 0},
+                                 {1801, 1013, 0xFFFFFF},
+                                 {1800, 1013, 0},
+                                 {1801, 1012, 0},
+                                 {121, 1013, 0x1F1F1F}}));
 }
 
 }  // namespace

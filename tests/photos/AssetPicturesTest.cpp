@@ -60,10 +60,12 @@ TEST(TestPhoto, EachVariantIsItsOwnPhotograph) {
 }
 
 TEST(LoadPicture, ReportsABadAssetOnStandardError) {
+  // clang-format off
   const test::BadPicture cases[] = {
       {"truncated", ReadBytes(FixturePath("truncated.jpg")), "Premature end of JPEG file"},
       {"missing", {}, "not built into this program"},
   };
+  // clang-format on
   for (const test::BadPicture& c : cases) {
     SCOPED_TRACE(c.what);
     testing::internal::CaptureStderr();

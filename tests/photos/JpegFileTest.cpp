@@ -49,6 +49,7 @@ std::vector<unsigned char> Patched(std::size_t offset, std::vector<unsigned char
 // Offsets in colour.jpg: the frame header's marker is at 158 (height at 163, width at 165), the
 // last Huffman table's marker is at 256, the scan starts at 282, the end marker at 384.
 TEST(DecodeJpeg, RefusesDamagedData) {
+  // clang-format off
   const test::BadPicture cases[] = {
       {"no bytes", {}, "no JPEG data"},
       {"truncated fixture", ReadBytes(FixturePath("truncated.jpg")), "Premature end of JPEG file"},
@@ -62,6 +63,7 @@ TEST(DecodeJpeg, RefusesDamagedData) {
       {"12-bit samples", Patched(162, {12}), "Unsupported JPEG data precision 12"},
       {"a table marker overwritten", Patched(256, {0x12, 0x34}), "Corrupt JPEG data"},
   };
+  // clang-format on
   for (const test::BadPicture& c : cases) {
     SCOPED_TRACE(c.what);
     Bitmap bitmap(3, 2, 0x123456);

@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "patterns/Patterns.h"
 #include "patterns/AssetPictures.h"
+#include "patterns/Patterns.h"
 #include "tests/patterns/PatternTestUtil.h"
 #include "toolkit/PngFile.h"
 
@@ -24,6 +24,7 @@ TEST(FittedPhotoRect, FullHeightOrFullWidthWithEvenRounding) {
     int sw, sh;
     Rect expected;
   };
+  // clang-format off
   const Case cases[] = {
       {1920, 1200, {0, 60, 1920, 1140}},    // 16:10, unscaled between bars
       {1600, 1200, {0, 150, 1600, 1050}},   // 4:3
@@ -38,6 +39,7 @@ TEST(FittedPhotoRect, FullHeightOrFullWidthWithEvenRounding) {
       {1944, 1200, {0, 53, 1944, 1147}},    // h = 1093.5 rounds to the even 1094
       {1080, 1920, {0, 656, 1080, 1264}},   // portrait: h = 607.5 rounds to 608
   };
+  // clang-format on
   for (const Case& c : cases)
     EXPECT_EQ(FittedPhotoRect(c.sw, c.sh), c.expected) << c.sw << "x" << c.sh;
 }
@@ -85,6 +87,7 @@ struct ScreenCase {
   int w, h, variant;
   Rect image;
 };
+// clang-format off
 const ScreenCase kScreens[] = {
     {1920, 1080, 0, {0, 0, 1920, 1080}},    // the whole photograph, pixel for pixel
     {1366, 768, 1, {0, 0, 1920, 1080}},     // its top-left 1366 x 768, unscaled
@@ -95,6 +98,7 @@ const ScreenCase kScreens[] = {
     {3440, 1440, 6, {440, 0, 3000, 1440}},  // 440-column bars, scaled up by 4/3
     {2048, 1080, 0, {64, 0, 1984, 1080}},   // 64-column bars, the photograph unscaled
 };
+// clang-format on
 
 TEST(DrawTestPhoto, ScreenSizes) {
   for (const ScreenCase& c : kScreens) {

@@ -27,7 +27,8 @@ class FakeMainWindow : public MainWindow {
   void ShowTest() override {
     Fond = true;
     Shown.clear();
-    Log.push_back("test " + std::to_string(s_.CurrentTest.Family()) + "," + std::to_string(s_.CurrentTest.Variant()));
+    Log.push_back("test " + std::to_string(s_.CurrentTest.Family()) + "," +
+                  std::to_string(s_.CurrentTest.Variant()));
   }
   void ShowGallery() override {
     Fond = InfoOpen = false;
@@ -42,8 +43,14 @@ class FakeMainWindow : public MainWindow {
     if (s_.CurrentPage > 0) --s_.CurrentPage;
     Log.push_back("previous page");
   }
-  void OpenInformation() override { InfoOpen = true; Log.push_back("information"); }
-  void OpenSettings() override { SettingsOpen = true; Log.push_back("settings"); }
+  void OpenInformation() override {
+    InfoOpen = true;
+    Log.push_back("information");
+  }
+  void OpenSettings() override {
+    SettingsOpen = true;
+    Log.push_back("settings");
+  }
   void Help() override { Log.push_back("help"); }
   void Exit() override { Log.push_back("exit"); }
   void NextMonitor() override { Log.push_back("next monitor"); }

@@ -42,6 +42,7 @@ struct SetupScreen : Screen {
 };
 
 TEST(KeyTable, EachKeyActsOnlyWhereItShould) {
+  // clang-format off
   const KeyCase cases[] = {
       {Setup::Test, Key::H, "help"},
       {Setup::Test, Key::X, "exit"},
@@ -88,10 +89,12 @@ TEST(KeyTable, EachKeyActsOnlyWhereItShould) {
       {Setup::MainPicture, Key::Right, "gallery 0"},
       {Setup::MainPicture, Key::Left, "gallery 0"},
   };
+  // clang-format on
   for (const KeyCase& c : cases) {
     SetupScreen sc(c.setup);
     sc.nav.FormKeyDown(c.key);
-    SCOPED_TRACE(::testing::Message() << "setup " << int(c.setup) << " key 0x" << std::hex << int(c.key));
+    SCOPED_TRACE(::testing::Message()
+                 << "setup " << int(c.setup) << " key 0x" << std::hex << int(c.key));
     EXPECT_EQ(sc.w.Last(), c.wantAction);
     EXPECT_LE(sc.w.Log.size(), 1u) << "one press, at most one action";
     EXPECT_EQ(sc.w.Countdowns, 1) << "every press keeps the bar up";
@@ -137,6 +140,7 @@ struct MoveCase {
 };
 
 TEST(Arrows, PointerShowsTheArrowOfItsBandExceptAtTheEnds) {
+  // clang-format off
   const MoveCase cases[] = {
       {7, 3, 100, 270, {}},
       {7, 3, 100, 271, {Arrow::Left}},
@@ -161,6 +165,7 @@ TEST(Arrows, PointerShowsTheArrowOfItsBandExceptAtTheEnds) {
       {1, 0, 100, 500, {}},
       {1, 0, 960, 100, {}},
   };
+  // clang-format on
   for (const MoveCase& c : cases) {
     Screen sc(c.family, c.variant);
     sc.nav.ShowArrowsAt(c.x, c.y);
@@ -188,6 +193,7 @@ struct ClickCase {
 };
 
 TEST(EdgeClicks, ZoneDecidesTheStep) {
+  // clang-format off
   const ClickCase cases[] = {
       {7, 3, 479, 100, true, "test 7,2"},   // side band wins the corner
       {7, 3, 480, 100, true, "test 6,3"},   // top band
@@ -203,6 +209,7 @@ TEST(EdgeClicks, ZoneDecidesTheStep) {
       {1, 0, 100, 500, true, "gallery 0"},
       {1, 0, 960, 1000, true, "gallery 0"},
   };
+  // clang-format on
   for (const ClickCase& c : cases) {
     Screen sc(c.family, c.variant);
     sc.nav.fondMouseUp(c.left, c.x, c.y);

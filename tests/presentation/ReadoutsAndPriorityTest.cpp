@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "presentation/Form2.h"
-#include "presentation/ProgramState.h"
-#include "toolkit/TimerQueue.h"
-#include "toolkit/Canvas.h"
 #include "presentation/ProcessPriority.h"
+#include "presentation/ProgramState.h"
+#include "toolkit/Canvas.h"
+#include "toolkit/TimerQueue.h"
 
 namespace pb {
 namespace {

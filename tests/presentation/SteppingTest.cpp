@@ -36,6 +36,7 @@ struct StepCase {
 };
 
 TEST(Stepping, OperationsMoveToTheRightTestOrGalleryPage) {
+  // clang-format off
   const StepCase cases[] = {
       {"last test wraps to gallery 5", 25, 6, 5, true, &TestNavigator::NextVariant, 25, 0, 5, "gallery 5"},
       {"first test wraps to gallery 0", 2, 0, 0, true, &TestNavigator::PreviousVariant, 2, 0, 0, "gallery 0"},
@@ -53,6 +54,7 @@ TEST(Stepping, OperationsMoveToTheRightTestOrGalleryPage) {
       {"gallery: previous family turns page", 2, 0, 3, false, &TestNavigator::PreviousFamily, 2, 0, 2, "previous page"},
       {"gallery: last test returns", 25, 6, 2, false, &TestNavigator::NextVariant, 25, 0, 5, "gallery 5"},
   };
+  // clang-format on
   for (const StepCase& c : cases) {
     Fixture f(c.family, c.variant, c.page, c.testMode);
     (f.nav.*c.op)();
@@ -71,7 +73,8 @@ TEST(Stepping, VariantWalkVisitsAllTestsInOrder) {
   std::vector<std::string> seen;
   for (int i = 0; i < 168; ++i) {
     EXPECT_EQ(f.s.CurrentPage, TestId::PageOfFamily(f.s.CurrentTest.Family()));
-    seen.push_back(std::to_string(f.s.CurrentTest.Family()) + "," + std::to_string(f.s.CurrentTest.Variant()));
+    seen.push_back(std::to_string(f.s.CurrentTest.Family()) + "," +
+                   std::to_string(f.s.CurrentTest.Variant()));
     f.nav.NextVariant();
   }
   EXPECT_EQ(f.w.Last(), "gallery 5");
@@ -100,7 +103,8 @@ TEST(SlideShow, TicksRunFamiliesOneToTwentyFourAndWrap) {
     EXPECT_EQ(f.s.CurrentTest.Family(), c.wantFamily) << c.family << "," << c.variant;
     EXPECT_EQ(f.s.CurrentTest.Variant(), c.wantVariant) << c.family << "," << c.variant;
     EXPECT_EQ(f.s.CurrentPage, 3) << "the slide show leaves the page alone";
-    EXPECT_EQ(f.w.Last(), "test " + std::to_string(c.wantFamily) + "," + std::to_string(c.wantVariant));
+    EXPECT_EQ(f.w.Last(),
+              "test " + std::to_string(c.wantFamily) + "," + std::to_string(c.wantVariant));
   }
 }
 

@@ -110,7 +110,10 @@ RecordedRegistry RecordedRegistry::FromText(const std::string& text,
       return RegistryError("recorded registry, line " + std::to_string(number) + ": " + why);
     };
     if (line.empty() || line[0] == '#') continue;
-    if (line == "refuse connections") { refuse = true; continue; }
+    if (line == "refuse connections") {
+      refuse = true;
+      continue;
+    }
     if (line.front() == '[' && line.back() == ']') {
       key = &tree->AddKey(line.substr(1, line.size() - 2));
       continue;

@@ -26,10 +26,12 @@ struct Placement {
   int X, Y;
 };
 
+// clang-format off
 const Placement kInside[] = {
     {"mono origin", false, 0, 0}, {"mono inside", false, 13, 7},
     {"aa origin", true, 0, 0},    {"aa inside", true, 21, 30},
 };
+// clang-format on
 
 TEST(TextOut, SolidBrushFillsTheCellAtThePoint) {
   for (const Placement& p : kInside) {
@@ -115,9 +117,9 @@ TEST(TextOut, ClippedAtEveryEdge) {
   struct Case {
     int X, Y;
   };
-  const Case cases[] = {{-7, -5},  {50, 30},   {-40, 10},   {63, 39},  {10, -18}, {-300, -12},
-                        {30, -19}, {30, 40},   {64, 5},     {-2000, 0}, {5, 5000}, {INT_MIN, 3},
-                        {3, INT_MIN}, {INT_MAX, 3}, {3, INT_MAX}};
+  const Case cases[] = {{-7, -5},    {50, 30},     {-40, 10},    {63, 39},     {10, -18},
+                        {-300, -12}, {30, -19},    {30, 40},     {64, 5},      {-2000, 0},
+                        {5, 5000},   {INT_MIN, 3}, {3, INT_MIN}, {INT_MAX, 3}, {3, INT_MAX}};
   for (bool aa : {false, true})
     for (const Case& k : cases) {
       SCOPED_TRACE(testing::Message() << (aa ? "aa " : "mono ") << k.X << "," << k.Y);
@@ -141,9 +143,9 @@ TEST(FontSize, PointsBecomeEmPixelsAtTheLogicalDpi) {
   struct Case {
     int Points, Dpi, Pixels;
   };
-  const Case cases[] = {{13, 96, 17}, {8, 96, 11},  {10, 96, 13}, {12, 96, 16}, {14, 96, 19},
-                        {37, 96, 49}, {13, 120, 22}, {13, 144, 26}, {13, 192, 35}, {13, 72, 13},
-                        {0, 96, 1}};
+  const Case cases[] = {{13, 96, 17},  {8, 96, 11},  {10, 96, 13},  {12, 96, 16},
+                        {14, 96, 19},  {37, 96, 49}, {13, 120, 22}, {13, 144, 26},
+                        {13, 192, 35}, {13, 72, 13}, {0, 96, 1}};
   for (const Case& k : cases)
     EXPECT_EQ(EmPixels(k.Points, k.Dpi), k.Pixels) << k.Points << " pt at " << k.Dpi;
 }
@@ -206,12 +208,14 @@ TEST(TextWidth, MalformedUtf8BecomesReplacementMarks) {
   struct Case {
     std::string Text, Same;
   };
+  // clang-format off
   const Case cases[] = {
       {"\xFF", R},         {"\xC3", R},           {"\xC3" "A", R + "A"},
       {"\xE2\x82", R},     {"\xC0\xAF", R + R},   {"\xED\xA0\x80", R},
       {"\xF4\x90\x80\x80", R}, {"a\xFF" "b", "a" + R + "b"}, {"\xC3\xA9", "\xC3\xA9"},
       {"\x80", R},
   };
+  // clang-format on
   Bitmap b(1, 1);
   Canvas c(b);
   c.Font = Arial13(false, true, kInk);

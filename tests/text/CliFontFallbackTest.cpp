@@ -22,8 +22,8 @@ std::string ReadAll(const std::string& path) {
 TEST(CliFonts, FontConfigurationWithoutFontsFallsBackToFontFiles) {
   pb::testing::TempDir dir;
   std::ofstream(dir / "empty.conf") << "<?xml version=\"1.0\"?><fontconfig></fontconfig>\n";
-  std::string command = "FONTCONFIG_FILE='" + (dir / "empty.conf") + "' '" PIXBROOK_CLI
-                        "' render 16 0 900x600 '" + (dir / "out.png") + "' 2>'" +
+  std::string command = "FONTCONFIG_FILE='" + (dir / "empty.conf") +
+                        "' '" PIXBROOK_CLI "' render 16 0 900x600 '" + (dir / "out.png") + "' 2>'" +
                         (dir / "err.txt") + "'";
   ASSERT_EQ(std::system(command.c_str()), 0) << ReadAll(dir / "err.txt");
   Bitmap shot;

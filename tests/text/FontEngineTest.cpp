@@ -53,12 +53,14 @@ TEST(FontEngine, NamedFontsResolveToInstalledFacesWithoutWarnings) {
     bool Bold;
     const char* File;
   };
+  // clang-format off
   const Case cases[] = {
       {"Arial", false, "LiberationSans-Regular.ttf"}, {"Arial", true, "LiberationSans-Bold.ttf"},
       {"arial", true, "LiberationSans-Bold.ttf"},     {"Tahoma", false, "DejaVuSans.ttf"},
       {"Tahoma", true, "DejaVuSans-Bold.ttf"},        {"Verdana", false, "DejaVuSans.ttf"},
       {"DejaVu Sans", true, "DejaVuSans-Bold.ttf"},
   };
+  // clang-format on
   Warnings warnings;
   FontEngine engine(Quiet(warnings));
   for (const Case& k : cases) {

@@ -62,24 +62,27 @@ void ReferenceTextOut(Bitmap& b, const TFont& font, const TBrush& brush, int x, 
 TEST(TextOut, MatchesThePlainReference) {
   // Overlapping neighbours, a zero-width accent drawn over the letter before it, and letters
   // whose accents rise above the cell.
-  const std::u32string texts[] = {U"ff fj Tj AV LT /j", U"W.W|W_W", U"Hg(0)@", U"1.2", U"~{}[]^`",
-                                  U"e\u0301 \u01FA\u00C5\u00C9j"};
+  const std::u32string texts[] = {
+      U"ff fj Tj AV LT /j",          U"W.W|W_W", U"Hg(0)@", U"1.2", U"~{}[]^`",
+      U"e\u0301 \u01FA\u00C5\u00C9j"};
   struct Style {
     bool Bold, Antialiased;
     int Size;
     BrushStyle Brush;
   };
+  // clang-format off
   const Style styles[] = {
       {false, false, 13, BrushStyle::Solid}, {true, true, 13, BrushStyle::Solid},
       {false, true, 30, BrushStyle::Solid},  {true, true, 61, BrushStyle::Clear},
       {false, true, 9, BrushStyle::Clear},   {true, false, 20, BrushStyle::DiagCross}};
+  // clang-format on
   const Point places[] = {{3, 2}, {-9, -6}, {150, 40}};
   for (const Style& s : styles)
     for (const std::u32string& text : texts)
       for (Point at : places) {
-        SCOPED_TRACE(::testing::Message() << Utf8(text) << " size " << s.Size << " bold " << s.Bold
-                                          << " aa " << s.Antialiased << " at " << at.X << ","
-                                          << at.Y);
+        SCOPED_TRACE(::testing::Message()
+                     << Utf8(text) << " size " << s.Size << " bold " << s.Bold << " aa "
+                     << s.Antialiased << " at " << at.X << "," << at.Y);
         // A speckled background, so that blends over it show.
         Bitmap got(200, 70, 0x3060A0);
         for (int i = 0; i < 200; i += 3) got.SetPixel(i, i % 70, 0xF0F0F0);

@@ -50,8 +50,8 @@ TEST(BandPool, RunFromInsideAJobRunsThere) {
 TEST(ForEachBand, CoversEveryRowOnceInContiguousBands) {
   for (int threads : {1, 2, 5}) {
     SetSharedBandThreads(threads);
-    for (auto [top, bottom, minRows] :
-         {std::tuple{0, 2160, 64}, std::tuple{5, 6, 64}, std::tuple{-3, 997, 1}, std::tuple{10, 10, 8}}) {
+    for (auto [top, bottom, minRows] : {std::tuple{0, 2160, 64}, std::tuple{5, 6, 64},
+                                        std::tuple{-3, 997, 1}, std::tuple{10, 10, 8}}) {
       std::mutex lock;
       std::vector<std::pair<int, int>> bands;
       ForEachBand(top, bottom, minRows, [&](int t, int b) {
@@ -100,6 +100,7 @@ TEST(BandedDrawing, StretchesAndTurnsGiveTheUnbandedPixels) {
     const char* what;
     std::function<void(Canvas&)> draw;
   };
+  // clang-format off
   const Case cases[] = {
       {"smooth enlargement", [&](Canvas& c) { c.StretchDraw({0, 0, 1920, 1080}, photo, ScaleFilter::Good); }},
       {"smooth odd enlargement",
@@ -111,10 +112,12 @@ TEST(BandedDrawing, StretchesAndTurnsGiveTheUnbandedPixels) {
          c.PlgBlt(corners, photo, {10, 20, 470, 250});
        }},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const Bitmap one = DrawnWith(1, 1920, 1080, c.draw);
     for (int threads : {2, 3, 7})
-      EXPECT_TRUE(DrawnWith(threads, 1920, 1080, c.draw) == one) << c.what << ", " << threads << " threads";
+      EXPECT_TRUE(DrawnWith(threads, 1920, 1080, c.draw) == one)
+          << c.what << ", " << threads << " threads";
   }
   SetSharedBandThreads(0);
 }

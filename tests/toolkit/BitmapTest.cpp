@@ -19,7 +19,8 @@ TEST(Bitmap, StoresColoursAsRgbWords) {
 TEST(Bitmap, OutsideReadsBlackAndIgnoresWrites) {
   Bitmap b(4, 3, clWhite);
   const Bitmap before = b;
-  const int outside[][2] = {{-1, 0}, {0, -1}, {4, 0}, {0, 3}, {INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}};
+  const int outside[][2] = {{-1, 0},           {0, -1}, {4, 0}, {0, 3}, {INT_MIN, INT_MIN},
+                            {INT_MAX, INT_MAX}};
   for (const auto& p : outside) {
     EXPECT_EQ(b.GetPixel(p[0], p[1]), clBlack) << p[0] << "," << p[1];
     b.SetPixel(p[0], p[1], 0x123456);

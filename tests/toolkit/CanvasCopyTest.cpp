@@ -26,21 +26,26 @@ template <typename F>
   for (int y = 0; y < sheet.Height(); ++y)
     for (int x = 0; x < sheet.Width(); ++x)
       if (sheet.GetPixel(x, y) != expected(x, y))
-        return ::testing::AssertionFailure() << "pixel " << x << "," << y << " is " << std::hex
-                                             << sheet.GetPixel(x, y) << ", expected " << expected(x, y);
+        return ::testing::AssertionFailure()
+               << "pixel " << x << "," << y << " is " << std::hex << sheet.GetPixel(x, y)
+               << ", expected " << expected(x, y);
   return ::testing::AssertionSuccess();
 }
 
 TEST(CanvasDraw, CopiesUnscaledAndClipsAtEveryEdge) {
-  const Point offsets[] = {{2, 1}, {-1, -1}, {5, 4}, {-3, 0}, {0, 6}, {7, 2}, {INT_MAX, 0}, {INT_MIN, INT_MIN}};
+  const Point offsets[] = {{2, 1}, {-1, -1}, {5, 4},       {-3, 0},
+                           {0, 6}, {7, 2},   {INT_MAX, 0}, {INT_MIN, INT_MIN}};
   const Bitmap src = Source(3, 2);
   for (const Point& o : offsets) {
     Sheet s(7, 6, kOld);
     s.C.Draw(o.X, o.Y, src);
-    EXPECT_TRUE(EveryPixel(s.Pixels, [&](int x, int y) {
-      const std::int64_t sx = std::int64_t(x) - o.X, sy = std::int64_t(y) - o.Y;
-      return sx >= 0 && sy >= 0 && sx < 3 && sy < 2 ? SourceColour(int(sx), int(sy)) : kOld;
-    })) << "offset " << o.X << "," << o.Y;
+    EXPECT_TRUE(EveryPixel(
+        s.Pixels,
+        [&](int x, int y) {
+          const std::int64_t sx = std::int64_t(x) - o.X, sy = std::int64_t(y) - o.Y;
+          return sx >= 0 && sy >= 0 && sx < 3 && sy < 2 ? SourceColour(int(sx), int(sy)) : kOld;
+        }))
+        << "offset " << o.X << "," << o.Y;
   }
 }
 
@@ -60,18 +65,25 @@ struct CopyCase {
 // Same-size copies of part of the source; parts of the source rectangle outside the source
 // bitmap leave the sheet untouched.
 TEST(CanvasCopyRect, UnscaledPartsOfTheSource) {
-  const CopyCase cases[] = {{{1, 1, 3, 3}, {2, 1, 4, 3}},   {{-1, 2, 4, 5}, {0, 0, 5, 3}},
-                            {{2, 0, 7, 2}, {-2, -1, 3, 1}}, {{5, 4, 9, 9}, {3, 2, 7, 7}},
+  const CopyCase cases[] = {{{1, 1, 3, 3}, {2, 1, 4, 3}},
+                            {{-1, 2, 4, 5}, {0, 0, 5, 3}},
+                            {{2, 0, 7, 2}, {-2, -1, 3, 1}},
+                            {{5, 4, 9, 9}, {3, 2, 7, 7}},
                             {{0, 0, 2, 2}, {6, 6, 8, 8}}};
   const Bitmap src = Source(5, 4);
   for (const CopyCase& c : cases) {
     Sheet s(7, 6, kOld);
     s.C.CopyRect(c.Dest, src, c.SrcRect);
-    EXPECT_TRUE(EveryPixel(s.Pixels, [&](int x, int y) {
-      const int sx = x - c.Dest.Left + c.SrcRect.Left, sy = y - c.Dest.Top + c.SrcRect.Top;
-      const bool inside = c.Dest.Contains(x, y) && src.Bounds().Contains(sx, sy);
-      return inside ? SourceColour(sx, sy) : kOld;
-    })) << "dest " << c.Dest.Left << "," << c.Dest.Top << " src " << c.SrcRect.Left << "," << c.SrcRect.Top;
+    EXPECT_TRUE(EveryPixel(s.Pixels,
+                           [&](int x, int y) {
+                             const int sx = x - c.Dest.Left + c.SrcRect.Left,
+                                       sy = y - c.Dest.Top + c.SrcRect.Top;
+                             const bool inside =
+                                 c.Dest.Contains(x, y) && src.Bounds().Contains(sx, sy);
+                             return inside ? SourceColour(sx, sy) : kOld;
+                           }))
+        << "dest " << c.Dest.Left << "," << c.Dest.Top << " src " << c.SrcRect.Left << ","
+        << c.SrcRect.Top;
   }
 }
 
@@ -83,6 +95,7 @@ struct StretchCase {
 
 // Each destination pixel takes the source pixel under its centre; a centre on a boundary takes
 // the lower pixel.
+// clang-format off
 const StretchCase kStretchCases[] = {
     {2, 2, {1, 1, 5, 7}, {0, 0, 1, 1}, {0, 0, 0, 1, 1, 1}},
     {3, 1, {0, 2, 7, 3}, {0, 0, 1, 1, 1, 2, 2}, {0}},
@@ -90,15 +103,20 @@ const StretchCase kStretchCases[] = {
     {5, 6, {2, 2, 5, 5}, {0, 2, 4}, {0, 2, 4}},
     {3, 2, {0, 0, 8, 5}, {0, 0, 0, 1, 1, 2, 2, 2}, {0, 0, 0, 1, 1}},
 };
+// clang-format on
 
 TEST(CanvasStretchDraw, NearestTakesThePixelUnderEachCentre) {
   for (const StretchCase& c : kStretchCases) {
     const Bitmap src = Source(c.SrcW, c.SrcH);
     Sheet s(9, 8, kOld);
     s.C.StretchDraw(c.Dest, src);
-    EXPECT_TRUE(EveryPixel(s.Pixels, [&](int x, int y) {
-      return c.Dest.Contains(x, y) ? SourceColour(c.Columns[x - c.Dest.Left], c.Rows[y - c.Dest.Top]) : kOld;
-    })) << c.SrcW << "x" << c.SrcH << " to " << c.Dest.Width() << "x" << c.Dest.Height();
+    EXPECT_TRUE(EveryPixel(s.Pixels,
+                           [&](int x, int y) {
+                             return c.Dest.Contains(x, y) ? SourceColour(c.Columns[x - c.Dest.Left],
+                                                                         c.Rows[y - c.Dest.Top])
+                                                          : kOld;
+                           }))
+        << c.SrcW << "x" << c.SrcH << " to " << c.Dest.Width() << "x" << c.Dest.Height();
   }
 }
 
@@ -107,10 +125,12 @@ TEST(CanvasStretchDraw, WholeNumberEnlargementsRepeatEveryPixelEqually) {
     const Bitmap src = Source(7, 3);
     Sheet s(7 * k + 4, 3 * k + 4, kOld);
     s.C.StretchDraw({2, 2, 2 + 7 * k, 2 + 3 * k}, src);
-    EXPECT_TRUE(EveryPixel(s.Pixels, [&](int x, int y) {
-      const bool inside = x >= 2 && y >= 2 && x < 2 + 7 * k && y < 2 + 3 * k;
-      return inside ? SourceColour((x - 2) / k, (y - 2) / k) : kOld;
-    })) << "factor " << k;
+    EXPECT_TRUE(EveryPixel(s.Pixels,
+                           [&](int x, int y) {
+                             const bool inside = x >= 2 && y >= 2 && x < 2 + 7 * k && y < 2 + 3 * k;
+                             return inside ? SourceColour((x - 2) / k, (y - 2) / k) : kOld;
+                           }))
+        << "factor " << k;
   }
 }
 
@@ -123,7 +143,8 @@ TEST(CanvasStretchDraw, ClippingKeepsThePixelsInside) {
     for (const Rect& r : cases) {
       Sheet small(10, 8, kOld), big(10 + 2 * kMargin, 8 + 2 * kMargin, kOld);
       small.C.StretchDraw(r, src, filter);
-      big.C.StretchDraw({r.Left + kMargin, r.Top + kMargin, r.Right + kMargin, r.Bottom + kMargin}, src, filter);
+      big.C.StretchDraw({r.Left + kMargin, r.Top + kMargin, r.Right + kMargin, r.Bottom + kMargin},
+                        src, filter);
       EXPECT_EQ(small.Pixels, Crop(big.Pixels, kMargin, kMargin, 10, 8))
           << r.Left << "," << r.Top << (filter == ScaleFilter::Good ? " good" : " nearest");
     }
@@ -158,7 +179,8 @@ TEST(CanvasStretchDraw, GoodFilterKeepsUniformAreasExact) {
   for (const Rect& d : dests) {
     Sheet s(40, 30, kOld);
     s.C.CopyRect(d, src, {5, 5, 15, 15}, ScaleFilter::Good);
-    EXPECT_TRUE(EveryPixel(s.Pixels, [&](int x, int y) { return d.Contains(x, y) ? clWhite : kOld; }))
+    EXPECT_TRUE(
+        EveryPixel(s.Pixels, [&](int x, int y) { return d.Contains(x, y) ? clWhite : kOld; }))
         << d.Width() << "x" << d.Height();
     for (int y = 0; y < 30; ++y)
       for (int x = 0; x < 40; ++x) ASSERT_EQ(s.Pixels.Row(y)[x] >> 24, 0u) << x << "," << y;
@@ -175,7 +197,8 @@ TEST(CanvasStretchDraw, GoodFilterAveragesWhereNearestPicks) {
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 16; ++x) {
       const TColor g = good.Pixels.GetPixel(x, y), n = nearest.Pixels.GetPixel(x, y);
-      ASSERT_TRUE(RedOf(g) >= 0x7C && RedOf(g) <= 0x83 && g == RedOf(g) * 0x010101u) << std::hex << g;
+      ASSERT_TRUE(RedOf(g) >= 0x7C && RedOf(g) <= 0x83 && g == RedOf(g) * 0x010101u)
+          << std::hex << g;
       ASSERT_TRUE(n == clWhite || n == clBlack) << std::hex << n;
     }
 }
@@ -216,11 +239,13 @@ bool Mirror(int x, int y, int& sx, int& sy) {
   return x >= 1 && x < 4 && y >= 0 && y < 2;
 }
 
+// clang-format off
 const TurnCase kTurns[] = {
     {"quarter turn", {{5, 1}, {5, 4}, {3, 1}}, QuarterTurn},
     {"half turn", {{6, 4}, {3, 4}, {6, 2}}, HalfTurn},
     {"mirror", {{4, 0}, {1, 0}, {4, 2}}, Mirror},
 };
+// clang-format on
 
 TEST(CanvasPlgBlt, TurnsAndMirrorsPixelForPixel) {
   const Bitmap src = Source(3, 2);
@@ -240,11 +265,13 @@ TEST(CanvasPlgBlt, RotatedParallelogramCoversItsInside) {
   const Bitmap src(40, 20, kBrush);
   const double c = std::cos(M_PI / 6), s = std::sin(M_PI / 6);
   const double p0x = 30, p0y = 5;
-  const Point pts[3] = {{30, 5}, {int(std::lround(p0x + 40 * c)), int(std::lround(p0y + 40 * s))},
+  const Point pts[3] = {{30, 5},
+                        {int(std::lround(p0x + 40 * c)), int(std::lround(p0y + 40 * s))},
                         {int(std::lround(p0x - 20 * s)), int(std::lround(p0y + 20 * c))}};
   Sheet sheet(80, 50, kOld);
   sheet.C.PlgBlt(pts, src, src.Bounds());
-  const double ux = pts[1].X - pts[0].X, uy = pts[1].Y - pts[0].Y, vx = pts[2].X - pts[0].X, vy = pts[2].Y - pts[0].Y;
+  const double ux = pts[1].X - pts[0].X, uy = pts[1].Y - pts[0].Y, vx = pts[2].X - pts[0].X,
+               vy = pts[2].Y - pts[0].Y;
   const double det = ux * vy - uy * vx, lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
   for (int y = 0; y < 50; ++y)
     for (int x = 0; x < 80; ++x) {

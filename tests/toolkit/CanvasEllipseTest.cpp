@@ -15,6 +15,7 @@ struct SmallEllipse {
   std::vector<std::string> Expected;  // drawn in (0, 0, W, H)
 };
 
+// clang-format off
 const SmallEllipse kSmall[] = {
     {"1x1", 1, 1, {"#"}},
     {"2x2", 2, 2, {"##", "##"}},
@@ -26,6 +27,7 @@ const SmallEllipse kSmall[] = {
     {"1x4", 1, 4, {"#", "#", "#", "#"}},
     {"12x2", 12, 2, {"############", "############"}},
 };
+// clang-format on
 
 TEST(CanvasEllipse, SmallShapesPixelForPixel) {
   for (const SmallEllipse& c : kSmall) {
@@ -36,9 +38,9 @@ TEST(CanvasEllipse, SmallShapesPixelForPixel) {
 }
 
 // Box sizes with every parity and shape, drawn at an offset on a larger sheet.
-const Rect kBoxes[] = {{3, 4, 4, 5},    {3, 4, 6, 7},     {2, 3, 9, 10},   {5, 2, 16, 7},   {4, 4, 5, 12},
-                       {1, 9, 41, 11},  {6, 1, 13, 60},   {7, 5, 108, 62}, {2, 2, 202, 202}, {3, 3, 200, 199},
-                       {0, 0, 211, 64}, {10, 10, 11, 70}};
+const Rect kBoxes[] = {{3, 4, 4, 5},     {3, 4, 6, 7},     {2, 3, 9, 10},   {5, 2, 16, 7},
+                       {4, 4, 5, 12},    {1, 9, 41, 11},   {6, 1, 13, 60},  {7, 5, 108, 62},
+                       {2, 2, 202, 202}, {3, 3, 200, 199}, {0, 0, 211, 64}, {10, 10, 11, 70}};
 
 constexpr int kSheetSide = 215;
 
@@ -46,7 +48,9 @@ struct Extent {
   int First = INT_MAX, Last = INT_MIN;
 };
 
-std::string NameOf(const Rect& box) { return std::to_string(box.Width()) + "x" + std::to_string(box.Height()); }
+std::string NameOf(const Rect& box) {
+  return std::to_string(box.Width()) + "x" + std::to_string(box.Height());
+}
 
 Bitmap EllipseOnSheet(const Rect& box) {
   Sheet s(kSheetSide, kSheetSide);
@@ -96,7 +100,8 @@ TEST(CanvasEllipse, ConvexWithAClosedOutline) {
           if (first < 0) first = x;
           last = x;
         }
-      for (int x = first; x <= last; ++x) ASSERT_NE(p.GetPixel(x, y), kBack) << name << " row " << y;
+      for (int x = first; x <= last; ++x)
+        ASSERT_NE(p.GetPixel(x, y), kBack) << name << " row " << y;
       ASSERT_GE(last - first + 1, previousWidth) << name << " row " << y;
       previousWidth = last - first + 1;
     }
@@ -133,10 +138,10 @@ TEST(CanvasEllipse, ClearPenAndClearBrush) {
   clearPen.C.Ellipse(0, 0, 8, 8);
   clearBrush.C.Brush.Style = BrushStyle::Clear;
   clearBrush.C.Ellipse(0, 0, 8, 8);
-  EXPECT_EQ(clearPen.Text(), Picture({"gggggggg", "ggoooogg", "goooooog", "goooooog", "goooooog", "goooooog",
-                                      "ggoooogg", "gggggggg"}));
-  EXPECT_EQ(clearBrush.Text(), Picture({"gg####gg", "g#gggg#g", "#gggggg#", "#gggggg#", "#gggggg#", "#gggggg#",
-                                        "g#gggg#g", "gg####gg"}));
+  EXPECT_EQ(clearPen.Text(), Picture({"gggggggg", "ggoooogg", "goooooog", "goooooog", "goooooog",
+                                      "goooooog", "ggoooogg", "gggggggg"}));
+  EXPECT_EQ(clearBrush.Text(), Picture({"gg####gg", "g#gggg#g", "#gggggg#", "#gggggg#", "#gggggg#",
+                                        "#gggggg#", "g#gggg#g", "gg####gg"}));
 }
 
 TEST(CanvasEllipse, HatchBrushInsideOnlyOnItsLines) {
@@ -147,7 +152,8 @@ TEST(CanvasEllipse, HatchBrushInsideOnlyOnItsLines) {
     for (int x = 0; x < 40; ++x) {
       const TColor c = s.Pixels.GetPixel(x, y);
       if (c == kBrush) ASSERT_TRUE(OnHatch(x, y)) << x << "," << y;
-      if (OnHatch(x, y) && std::hypot(x - 19.5, y - 19.5) < 18) ASSERT_EQ(c, kBrush) << x << "," << y;
+      if (OnHatch(x, y) && std::hypot(x - 19.5, y - 19.5) < 18)
+        ASSERT_EQ(c, kBrush) << x << "," << y;
     }
 }
 
@@ -169,7 +175,8 @@ TEST(CanvasEllipse, TwoPixelPen) {
 
 // An ellipse cut by the sheet's edges sets the same pixels as on a sheet large enough to hold it.
 TEST(CanvasEllipse, ClippingKeepsThePixelsInside) {
-  const Rect cases[] = {{-6, -4, 8, 9}, {5, -10, 30, 6}, {-20, 2, 11, 7}, {7, 5, 19, 21}, {-3, -3, 15, 13}};
+  const Rect cases[] = {
+      {-6, -4, 8, 9}, {5, -10, 30, 6}, {-20, 2, 11, 7}, {7, 5, 19, 21}, {-3, -3, 15, 13}};
   constexpr int kMargin = 25;
   for (const Rect& r : cases) {
     for (int width : {1, 2}) {

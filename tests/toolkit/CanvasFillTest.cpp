@@ -14,6 +14,7 @@ struct FillCase {
   std::vector<std::string> Expected;  // on an 8 x 5 sheet
 };
 
+// clang-format off
 const FillCase kFillCases[] = {
     {"inside", {1, 1, 4, 3}, {"........", ".ooo....", ".ooo....", "........", "........"}},
     {"one pixel", {6, 4, 7, 5}, {"........", "........", "........", "........", "......o."}},
@@ -27,6 +28,7 @@ const FillCase kFillCases[] = {
     {"wholly left", {-9, 0, 0, 5}, {"........", "........", "........", "........", "........"}},
     {"wholly below", {0, 5, 8, 9}, {"........", "........", "........", "........", "........"}},
 };
+// clang-format on
 
 TEST(CanvasFillRect, CoversLeftToRightMinusOneAndTopToBottomMinusOne) {
   for (const FillCase& c : kFillCases) {
@@ -38,14 +40,16 @@ TEST(CanvasFillRect, CoversLeftToRightMinusOneAndTopToBottomMinusOne) {
 
 // Large fills take a different path from small ones; both must stop at the same edges.
 TEST(CanvasFillRect, LargeRectanglesStopAtTheSameEdges) {
-  const Rect cases[] = {{13, 7, 290, 181}, {-40, -40, 150, 90}, {1, 0, 300, 200}, {200, 150, 500, 500}};
+  const Rect cases[] = {
+      {13, 7, 290, 181}, {-40, -40, 150, 90}, {1, 0, 300, 200}, {200, 150, 500, 500}};
   for (const Rect& r : cases) {
     Sheet s(300, 200);
     s.C.FillRect(r);
     for (int y = 0; y < 200; ++y)
       for (int x = 0; x < 300; ++x)
         ASSERT_EQ(s.Pixels.GetPixel(x, y), r.Contains(x, y) ? kBrush : kBack)
-            << "rect " << r.Left << "," << r.Top << "," << r.Right << "," << r.Bottom << " at " << x << "," << y;
+            << "rect " << r.Left << "," << r.Top << "," << r.Right << "," << r.Bottom << " at " << x
+            << "," << y;
   }
 }
 
@@ -75,8 +79,8 @@ TEST(CanvasFillRect, HatchCellLooksLikeACross) {
   Sheet s(9, 9);
   s.C.Brush.Style = BrushStyle::DiagCross;
   s.C.FillRect(0, 0, 9, 9);
-  EXPECT_EQ(s.Text(), Picture({"o.......o", ".o.....o.", "..o...o..", "...o.o...", "....o....", "...o.o...",
-                               "..o...o..", ".o.....o.", "o.......o"}));
+  EXPECT_EQ(s.Text(), Picture({"o.......o", ".o.....o.", "..o...o..", "...o.o...", "....o....",
+                               "...o.o...", "..o...o..", ".o.....o.", "o.......o"}));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ struct LineCase {
   std::vector<std::string> Expected;  // on a 9 x 7 sheet
 };
 
+// clang-format off
 const LineCase kLineCases[] = {
     {"right", {1, 2}, {6, 2}, 1, {".........", ".........", ".#####...", ".........", ".........", ".........", "........."}},
     {"left", {6, 2}, {1, 2}, 1, {".........", ".........", "..#####..", ".........", ".........", ".........", "........."}},
@@ -48,6 +49,7 @@ const LineCase kLineCases[] = {
      {".........", ".........", ".........", "#########", ".........", ".........", "........."}},
     {"huge pen", {4, -9}, {4, 20}, INT_MAX, {"#########", "#########", "#########", "#########", "#########", "#########", "#########"}},
 };
+// clang-format on
 
 TEST(CanvasLine, SetsEverySegmentPixelButTheEndPoint) {
   for (const LineCase& c : kLineCases) {
@@ -124,7 +126,8 @@ TEST(CanvasLine, PolylineJoinsWithoutGapsOrDoubles) {
   s.C.LineTo(7, 5);
   s.C.LineTo(1, 5);
   s.C.LineTo(1, 1);
-  EXPECT_EQ(s.Text(), Picture({".........", ".#######.", ".#.....#.", ".#.....#.", ".#.....#.", ".#######.", "........."}));
+  EXPECT_EQ(s.Text(), Picture({".........", ".#######.", ".#.....#.", ".#.....#.", ".#.....#.",
+                               ".#######.", "........."}));
 }
 
 }  // namespace

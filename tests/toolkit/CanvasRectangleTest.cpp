@@ -17,6 +17,7 @@ struct RectCase {
   std::vector<std::string> Expected;  // on a 10 x 8 sheet that was all 'g'
 };
 
+// clang-format off
 const RectCase kRectCases[] = {
     {"solid brush", {1, 1, 7, 6}, 1, PenStyle::Solid, BrushStyle::Solid,
      {"gggggggggg", "g######ggg", "g#oooo#ggg", "g#oooo#ggg", "g#oooo#ggg", "g######ggg", "gggggggggg", "gggggggggg"}},
@@ -48,6 +49,7 @@ const RectCase kRectCases[] = {
     {"int limits", {INT_MIN, INT_MIN, INT_MAX, INT_MAX}, 5, PenStyle::Solid, BrushStyle::Solid,
      {"oooooooooo", "oooooooooo", "oooooooooo", "oooooooooo", "oooooooooo", "oooooooooo", "oooooooooo", "oooooooooo"}},
 };
+// clang-format on
 
 TEST(CanvasRectangle, OutlinesTheBorderAndFillsTheInside) {
   for (const RectCase& c : kRectCases) {
@@ -67,7 +69,10 @@ TEST(CanvasRectangle, HatchBrushInsideKeepsTheOldPixelsBetweenLines) {
   for (int y = 0; y < 12; ++y)
     for (int x = 0; x < 12; ++x) {
       const bool border = x == 0 || y == 0 || x == 11 || y == 11;
-      ASSERT_EQ(s.Pixels.GetPixel(x, y), border ? kPen : OnHatch(x, y) ? kBrush : kOld) << x << "," << y;
+      ASSERT_EQ(s.Pixels.GetPixel(x, y), border          ? kPen
+                                         : OnHatch(x, y) ? kBrush
+                                                         : kOld)
+          << x << "," << y;
     }
 }
 

@@ -56,7 +56,7 @@ TEST_F(SafeFileTest, WritesNewAndRegularFilesKeepingTheirPermissions) {
   chmod(P("old.dat").c_str(), 0640);
   EXPECT_EQ(Write("old.dat", "xy"), "");
   EXPECT_EQ(Read(P("old.dat")), "xy");
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(stat(P("old.dat").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
   EXPECT_TRUE(Temporaries().empty());
@@ -100,11 +100,13 @@ TEST_F(SafeFileTest, RefusesFoldersPipesAndDevicesAtOnceWithOneLine) {
 }
 
 TEST_F(SafeFileTest, FailuresNameThePathAndTheSystemsReasonAndLeaveNoTemporary) {
-  EXPECT_EQ(Write("missing/x.dat", "x"), "cannot write " + P("missing/x.dat") + ": No such file or directory");
+  EXPECT_EQ(Write("missing/x.dat", "x"),
+            "cannot write " + P("missing/x.dat") + ": No such file or directory");
   if (geteuid() != 0) {  // permissions do not bind the superuser
     fs::create_directory(dir_ / "locked");
     chmod(P("locked").c_str(), 0500);
-    EXPECT_EQ(Write("locked/x.dat", "x"), "cannot write " + P("locked/x.dat") + ": Permission denied");
+    EXPECT_EQ(Write("locked/x.dat", "x"),
+              "cannot write " + P("locked/x.dat") + ": Permission denied");
     chmod(P("locked").c_str(), 0700);
   }
   EXPECT_TRUE(Temporaries().empty());
@@ -113,7 +115,8 @@ TEST_F(SafeFileTest, FailuresNameThePathAndTheSystemsReasonAndLeaveNoTemporary) 
 TEST_F(SafeFileTest, PlantedTemporaryNamesAreNotFollowed) {
   Put(P("victim"), "keep me");
   // Links at every name an older writer would have used for this process.
-  for (const std::string& name : {"out.png.tmp" + std::to_string(getpid()), std::string("out.png.tmp")})
+  for (const std::string& name :
+       {"out.png.tmp" + std::to_string(getpid()), std::string("out.png.tmp")})
     fs::create_symlink(dir_ / "victim", dir_ / name);
   EXPECT_EQ(Write("out.png", "picture"), "");
   EXPECT_EQ(Read(P("victim")), "keep me");
@@ -137,7 +140,8 @@ TEST_F(SafeFileTest, ReadsRegularFilesUpToALimit) {
 }
 
 TEST_F(SafeFileTest, StaleTemporariesOfThatFileAloneAreRemoved) {
-  for (const char* name : {"pix.dat", "pix.dat.tmpA1b2C3", "pix.dat.tmp4711", "other.tmpXYZ", "pix.dat2"})
+  for (const char* name :
+       {"pix.dat", "pix.dat.tmpA1b2C3", "pix.dat.tmp4711", "other.tmpXYZ", "pix.dat2"})
     Put(P(name), "x");
   RemoveStaleTemporaries(P("pix.dat"));
   std::vector<std::string> left;

@@ -17,7 +17,8 @@ Bitmap Pattern(int w, int h, std::uint32_t seed) {
 }
 
 TEST(BandedFrame, RedrawOnManyThreadsAsOnOne) {
-  const Bitmap fond = Pattern(1000, 700, 1), panel = Pattern(300, 400, 2), bar = Pattern(1000, 60, 3);
+  const Bitmap fond = Pattern(1000, 700, 1), panel = Pattern(300, 400, 2),
+               bar = Pattern(1000, 60, 3);
   Bitmap keyed = Pattern(90, 333, 4);
   for (int y = 0; y < keyed.Height(); ++y) keyed.Row(y)[y % 90] = 0x00FF00FF;
   Frame frame;
@@ -53,9 +54,10 @@ TEST(BandedFrame, BaseColourInsideBlackAround) {
   DrawFrame(frame, screen, {0, 0, 1000, 700});
   for (int y = 0; y < 700; ++y)
     for (int x = 0; x < 1000; ++x) {
-      const TColor want = x >= 880 && x < 930 && y >= 580 && y < 620 ? small.GetPixel(x - 880, y - 580)
-                          : frame.BaseArea.Contains(x, y)           ? frame.BaseColour
-                                                                    : clBlack;
+      const TColor want = x >= 880 && x < 930 && y >= 580 && y < 620
+                              ? small.GetPixel(x - 880, y - 580)
+                          : frame.BaseArea.Contains(x, y) ? frame.BaseColour
+                                                          : clBlack;
       ASSERT_EQ(screen.GetPixel(x, y), want) << x << "," << y;
     }
 }

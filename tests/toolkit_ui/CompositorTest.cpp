@@ -23,7 +23,11 @@ Bitmap Picture(std::initializer_list<const char*> rows) {
   Bitmap b(w, h);
   for (const char* row : rows) {
     for (int x = 0; x < w; ++x)
-      b.SetPixel(x, y, row[x] == 'r' ? kRed : row[x] == 'g' ? kGreen : row[x] == 'b' ? kBlue : kKey);
+      b.SetPixel(x, y,
+                 row[x] == 'r'   ? kRed
+                 : row[x] == 'g' ? kGreen
+                 : row[x] == 'b' ? kBlue
+                                 : kKey);
     ++y;
   }
   return b;
@@ -35,8 +39,14 @@ std::string Rows(const Bitmap& b, const Rect& r) {
   for (int y = r.Top; y < r.Bottom; ++y) {
     for (int x = r.Left; x < r.Right; ++x) {
       TColor c = b.GetPixel(x, y);
-      out += c == kRed ? 'r' : c == kGreen ? 'g' : c == kBlue ? 'b' : c == kKey ? '.'
-           : c == clBlack ? 'k' : c == clWhite ? 'w' : c == kGrey ? '#' : '?';
+      out += c == kRed      ? 'r'
+             : c == kGreen  ? 'g'
+             : c == kBlue   ? 'b'
+             : c == kKey    ? '.'
+             : c == clBlack ? 'k'
+             : c == clWhite ? 'w'
+             : c == kGrey   ? '#'
+                            : '?';
     }
     out += '/';
   }
@@ -81,11 +91,13 @@ TEST(Compositor, ImagesAreCutOrStretchedToTheirSize) {
     int w, h;
     const char* expected;
   };
+  // clang-format off
   const Case cases[] = {
       {"cut", false, 1, 2, "kkkkkkkk/krkkkkkk/kbkkkkkk/kkkkkkkk/kkkkkkkk/kkkkkkkk/"},
       {"smaller picture", false, 4, 3, "kkkkkkkk/krgkkkkk/kbrkkkkk/kkkkkkkk/kkkkkkkk/kkkkkkkk/"},
       {"doubled", true, 4, 4, "kkkkkkkk/krrggkkk/krrggkkk/kbbrrkkk/kbbrrkkk/kkkkkkkk/"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     Screen s;
     Image image(&s.form);
@@ -132,7 +144,11 @@ TEST(Compositor, RoundButtonDrawsTheGlyphOfItsStateCentred) {
 }
 
 TEST(Compositor, OverlayBlendsWithItsOpacityRoundedToNearest) {
-  struct Case { int alpha; std::uint8_t over, under, expected; };
+  struct Case {
+    int alpha;
+    std::uint8_t over, under, expected;
+  };
+  // clang-format off
   const Case cases[] = {
       {192, 0, 255, 63},    // (0 * 192 + 255 * 63 + 127) / 255 = 63.5 -> 63
       {192, 255, 0, 192},
@@ -141,6 +157,7 @@ TEST(Compositor, OverlayBlendsWithItsOpacityRoundedToNearest) {
       {255, 10, 200, 10},
       {0, 10, 200, 200},
   };
+  // clang-format on
   for (const auto& c : cases) {
     Bitmap under(3, 1, Rgb(c.under, c.under, c.under));
     Bitmap over(1, 1, Rgb(c.over, 0, c.over));
@@ -155,11 +172,14 @@ TEST(Compositor, OverlayBlendsWithItsOpacityRoundedToNearest) {
 // The division-free blend against the rounded division, for every pair of channel values, with
 // different values in the three channels so that a carry between them would show.
 TEST(Compositor, BlendPixelIsTheRoundedDivisionForEveryValue) {
-  auto channel = [](unsigned o, unsigned u, unsigned a) { return (o * a + u * (255 - a) + 127) / 255; };
+  auto channel = [](unsigned o, unsigned u, unsigned a) {
+    return (o * a + u * (255 - a) + 127) / 255;
+  };
   for (unsigned a : {0u, 1u, 64u, 127u, 128u, 192u, 254u, 255u})
     for (unsigned o = 0; o < 256; ++o)
       for (unsigned u = 0; u < 256; ++u) {
-        const std::uint32_t over = o << 16 | u << 8 | (255 - o), under = u << 16 | o << 8 | (255 - u);
+        const std::uint32_t over = o << 16 | u << 8 | (255 - o),
+                            under = u << 16 | o << 8 | (255 - u);
         const std::uint32_t want =
             channel(o, u, a) << 16 | channel(u, o, a) << 8 | channel(255 - o, 255 - u, a);
         ASSERT_EQ(BlendPixel(over, under, a), want) << a << " " << o << " " << u;
@@ -219,7 +239,9 @@ TEST(Compositor, LabelTextSitsWhereItsAlignmentPutsIt) {
     canvas.Font = font;
     canvas.Brush.Style = BrushStyle::Clear;
     int spare = 176 - canvas.TextWidth(label.Caption());
-    int x = align == TAlignment::LeftJustify ? 0 : align == TAlignment::RightJustify ? spare : spare / 2;
+    int x = align == TAlignment::LeftJustify    ? 0
+            : align == TAlignment::RightJustify ? spare
+                                                : spare / 2;
     canvas.TextOut(20 + x, 10, label.Caption());
     // Text that would stick out of the label is cut at its edges.
     for (int y = 0; y < 40; ++y)

@@ -63,6 +63,7 @@ struct RevisionCase {
 };
 
 TEST(ControlTree, RevisionsFollowWhatChangesOnScreen) {
+  // clang-format off
   const RevisionCase cases[] = {
       {"move", [](Image& i) { i.SetPosition(30, 40); }, false, true},
       {"same place", [](Image& i) { i.SetPosition(10, 10); }, false, false},
@@ -75,6 +76,7 @@ TEST(ControlTree, RevisionsFollowWhatChangesOnScreen) {
       {"to front", [](Image& i) { i.SendToBack(); i.BringToFront(); }, false, true},
       {"stretch", [](Image& i) { i.SetStretch(true); }, true, true},
   };
+  // clang-format on
   for (const auto& c : cases) {
     Panel parent;
     Image image(&parent), above(&parent);

@@ -7,7 +7,11 @@ namespace pb {
 namespace {
 
 TEST(DesktopScale, XftDpiIsReadFromTheResourceText) {
-  struct Case { const char* text; int dpi; };
+  struct Case {
+    const char* text;
+    int dpi;
+  };
+  // clang-format off
   const Case cases[] = {
       {"Xft.dpi:\t96\n", 96},
       {"Xft.antialias:\t1\nXft.dpi:\t144\nXft.hinting:\t1\n", 144},
@@ -21,6 +25,7 @@ TEST(DesktopScale, XftDpiIsReadFromTheResourceText) {
       {"Xft.dpi:\t-96\n", 0},
       {"", 0},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(XftDpiFromResources(c.text), c.dpi) << c.text;
 }
 

@@ -34,13 +34,19 @@ struct Screen {
     Watch(arrow, "arrow");
     Watch(button, "button");
     Watch(bar, "bar");
-    main.OnKeyDown = [this](const KeyEvent& e) { log.push_back("main key " + std::to_string(int(e.Code))); };
-    bar.OnKeyDown = [this](const KeyEvent& e) { log.push_back("bar key " + std::to_string(int(e.Code))); };
+    main.OnKeyDown = [this](const KeyEvent& e) {
+      log.push_back("main key " + std::to_string(int(e.Code)));
+    };
+    bar.OnKeyDown = [this](const KeyEvent& e) {
+      log.push_back("bar key " + std::to_string(int(e.Code)));
+    };
     router.AddForm(main);
     router.AddForm(bar);
   }
   void Watch(Control& c, const std::string& name) {
-    auto at = [](const MouseEvent& e) { return " " + std::to_string(e.X) + "," + std::to_string(e.Y); };
+    auto at = [](const MouseEvent& e) {
+      return " " + std::to_string(e.X) + "," + std::to_string(e.Y);
+    };
     c.OnMouseDown = [=, this](const MouseEvent& e) { log.push_back(name + " down" + at(e)); };
     c.OnMouseUp = [=, this](const MouseEvent& e) { log.push_back(name + " up" + at(e)); };
     c.OnMouseMove = [=, this](const MouseEvent& e) { log.push_back(name + " move" + at(e)); };
@@ -83,7 +89,7 @@ TEST(EventRouter, ClickComesBeforeMouseUpAndOnlyForTheLeftButton) {
 TEST(EventRouter, PressedControlKeepsThePointerUntilRelease) {
   Screen s;
   s.router.MouseDown(220, 500, {});
-  s.router.MouseMove(300, 700);  // off the arrow: moves still go to it
+  s.router.MouseMove(300, 700);    // off the arrow: moves still go to it
   s.router.MouseUp(300, 700, {});  // released off the arrow: no click
   EXPECT_EQ(s.Take(), (Lines{"arrow enter", "arrow down 12,10", "arrow leave", "fond enter",
                              "arrow move 92,210", "arrow up 92,210"}));
@@ -106,7 +112,8 @@ TEST(EventRouter, HidingTheHoveredControlMovesHoverOnRefresh) {
   Screen s;
   s.arrow.OnMouseUp = [&s](const MouseEvent&) { s.arrow.Hide(); };
   s.Click(220, 500);
-  EXPECT_EQ(s.Take(), (Lines{"arrow enter", "arrow down 12,10", "arrow click", "arrow leave", "fond enter"}));
+  EXPECT_EQ(s.Take(),
+            (Lines{"arrow enter", "arrow down 12,10", "arrow click", "arrow leave", "fond enter"}));
 }
 
 TEST(EventRouter, ControlDestroyedByItsOwnClickIsNotTouchedAgain) {

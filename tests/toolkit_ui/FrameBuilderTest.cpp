@@ -17,7 +17,8 @@ namespace {
 Bitmap Noise(int w, int h, int seed) {
   Bitmap b(w, h);
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) b.Row(y)[x] = std::uint32_t((x * 73 + y * 151 + seed) * 2654435761u) & 0xFFFFFF;
+    for (int x = 0; x < w; ++x)
+      b.Row(y)[x] = std::uint32_t((x * 73 + y * 151 + seed) * 2654435761u) & 0xFFFFFF;
   return b;
 }
 
@@ -56,6 +57,7 @@ struct Step {
 };
 
 TEST(FrameBuilder, RedrawingChangedAreasKeepsTheScreenExact) {
+  // clang-format off
   const Step steps[] = {
       {"nothing", [](Scene&) {}, 0},
       {"square moves", [](Scene& s) { s.square.SetPosition(10, 22); }, 72},
@@ -72,6 +74,7 @@ TEST(FrameBuilder, RedrawingChangedAreasKeepsTheScreenExact) {
       {"window colour", [](Scene& s) { s.main.SetColor(0x000000FF); }, 64 * 48},
       {"main hidden", [](Scene& s) { s.main.Hide(); }, 64 * 48},
   };
+  // clang-format on
   Scene s;
   FrameBuilder builder;
   Bitmap screen(64, 48, clBlack);
@@ -103,7 +106,8 @@ TEST(FrameBuilder, OverlayIsBlendedOverWhatLiesBeneathIt) {
   // Black at 192 over fond's pixel: each channel keeps (c * 63 + 127) / 255.
   TColor under = s.fond.Picture().GetPixel(10, 3);
   auto keep = [](int c) { return (c * 63 + 127) / 255; };
-  EXPECT_EQ(strip.GetPixel(10, 3), Rgb(keep(RedOf(under)), keep(GreenOf(under)), keep(BlueOf(under))));
+  EXPECT_EQ(strip.GetPixel(10, 3),
+            Rgb(keep(RedOf(under)), keep(GreenOf(under)), keep(BlueOf(under))));
 }
 
 TEST(FrameBuilder, OverlayIsReblendedOnlyWhenSomethingBeneathItChanges) {
@@ -113,7 +117,7 @@ TEST(FrameBuilder, OverlayIsReblendedOnlyWhenSomethingBeneathItChanges) {
   auto first = bar();
   s.square.SetPosition(30, 30);  // away from the bar
   EXPECT_EQ(bar(), first);
-  s.square.SetPosition(30, 2);   // beneath it
+  s.square.SetPosition(30, 2);  // beneath it
   auto second = bar();
   EXPECT_NE(second, first);
   s.square.SetPosition(30, 30);  // gone from beneath it again

@@ -43,7 +43,11 @@ struct Tree {
 };
 
 TEST(HitTest, TopmostShowingEnabledControlTakesThePoint) {
-  struct Case { int x, y; const char* expected; };
+  struct Case {
+    int x, y;
+    const char* expected;
+  };
+  // clang-format off
   const Case cases[] = {
       {0, 0, "back"},      // under a hidden image
       {25, 5, "back"},     // under a disabled image
@@ -59,6 +63,7 @@ TEST(HitTest, TopmostShowingEnabledControlTakesThePoint) {
       {110, 10, "right"},  // the button's corner lies outside its disc
       {153, 53, "right"},
   };
+  // clang-format on
   Tree t;
   for (const auto& c : cases) EXPECT_EQ(t.At(c.x, c.y), c.expected) << c.x << "," << c.y;
 }

@@ -7,7 +7,11 @@ namespace pb {
 namespace {
 
 TEST(KeyMap, KeysMapToTheirCodes) {
-  struct Case { int scancode, keycode; Key expected; };
+  struct Case {
+    int scancode, keycode;
+    Key expected;
+  };
+  // clang-format off
   const Case cases[] = {
       {41, 27, Key::Escape},
       {79, 0x4000004F, Key::Right}, {80, 0x40000050, Key::Left},
@@ -22,6 +26,7 @@ TEST(KeyMap, KeysMapToTheirCodes) {
       {225, 0x400000E1, Key::Shift},
       {0, 0, Key::Unknown},
   };
+  // clang-format on
   for (const auto& c : cases)
     EXPECT_EQ(KeyFromSdl(c.scancode, c.keycode), c.expected) << c.scancode;
 }

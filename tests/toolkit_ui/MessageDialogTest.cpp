@@ -28,6 +28,7 @@ struct WrapCase {
 };
 
 TEST(WrapText, BreaksAtSpacesKeepsLineBreaksAndCutsLongWordsBetweenCharacters) {
+  // clang-format off
   const WrapCase cases[] = {
       {"aaa bbb ccc", 70, {"aaa bbb", "ccc"}},
       {"aaa bbb ccc", 110, {"aaa bbb ccc"}},
@@ -40,6 +41,7 @@ TEST(WrapText, BreaksAtSpacesKeepsLineBreaksAndCutsLongWordsBetweenCharacters) {
       {"abc", 5, {"a", "b", "c"}},  // narrower than a character: one a line, still ends
       {"", 100, {""}},
   };
+  // clang-format on
   for (const WrapCase& c : cases)
     EXPECT_EQ(WrapText(c.Text, c.Width, TenPerChar), c.Lines) << c.Text << " in " << c.Width;
 }
@@ -92,6 +94,7 @@ struct KeyCase {
 TEST(MessageDialog, KeysAnswerWithTheFocusedButtonOrCancel) {
   using B = DialogButtons;
   using R = DialogResult;
+  // clang-format off
   const KeyCase cases[] = {
       {B::YesNo, {Key::Enter}, R::Yes},
       {B::YesNo, {Key::Space}, R::Yes},
@@ -104,6 +107,7 @@ TEST(MessageDialog, KeysAnswerWithTheFocusedButtonOrCancel) {
       {B::Ok, {Key::Enter}, R::Ok},
       {B::Ok, {Key::Escape}, R::Ok},
   };
+  // clang-format on
   for (const KeyCase& c : cases) {
     MessageDialog box("Pixbrook", "Continue?", c.Buttons, 1024, 768);
     for (Key k : c.Keys) box.OnKeyDown(KeyEvent{k});
@@ -160,8 +164,8 @@ TEST(MessageDialog, IsModalOverTheFormsBeneathAndAnswersClicks) {
 }
 
 TEST(MessageDialog, DrawsBorderTitleTextAndTheFocusFrame) {
-  MessageDialog box("Pixbrook", "Minimum color quality is 24 bits per pixel!",
-                    DialogButtons::YesNo, 1024, 768);
+  MessageDialog box("Pixbrook", "Minimum color quality is 24 bits per pixel!", DialogButtons::YesNo,
+                    1024, 768);
   Bitmap pixels = ComposeForm(box);
   EXPECT_EQ(pixels.GetPixel(0, 0), PushButton::kBorder);
   EXPECT_EQ(pixels.GetPixel(box.Width() - 1, box.Height() - 1), PushButton::kBorder);

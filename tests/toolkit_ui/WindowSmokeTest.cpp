@@ -24,9 +24,9 @@ namespace {
 Bitmap Pattern(int w, int h) {
   Bitmap b(w, h);
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) b.Row(y)[x] = std::uint32_t((x * 7 + y * 13) & 0xFF) << 16 |
-                                              std::uint32_t((x ^ y) & 0xFF) << 8 |
-                                              std::uint32_t((x + y) & 1 ? 0xFF : 0x00);
+    for (int x = 0; x < w; ++x)
+      b.Row(y)[x] = std::uint32_t((x * 7 + y * 13) & 0xFF) << 16 |
+                    std::uint32_t((x ^ y) & 0xFF) << 8 | std::uint32_t((x + y) & 1 ? 0xFF : 0x00);
   return b;
 }
 
@@ -104,7 +104,9 @@ TEST(WindowSmoke, RunsUnderADisplay) {
   auto snapshot = [&](const std::string& name) {
     ASSERT_TRUE(WritePng(out + "/" + name + ".png", s.Screen(w, h), error)) << error;
   };
-  s.fond.OnMouseUp = [&](const MouseEvent& e) { say("fond up " + std::to_string(int(e.Button)) + " " + pos(e)); };
+  s.fond.OnMouseUp = [&](const MouseEvent& e) {
+    say("fond up " + std::to_string(int(e.Button)) + " " + pos(e));
+  };
   s.arrow.OnMouseUp = [&](const MouseEvent& e) { say("arrow up " + pos(e)); };
   s.button.OnClick = [&] { say("button click"); };
   s.bar.OnMouseMove = [&](const MouseEvent& e) {

@@ -22,11 +22,13 @@ struct ClipCase {
   Sounds sounds;
 };
 
+// clang-format off
 const ClipCase kClips[] = {
     {"clic", 704, Sounds::Both},       {"ok", 1457, Sounds::Both},
     {"sleft", 15272, Sounds::Left},    {"sright", 11750, Sounds::Right},
     {"scenter", 13971, Sounds::Both},
 };
+// clang-format on
 
 std::uint32_t Le32(const unsigned char* p) {
   return p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t(p[3]) << 24;

@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "tests/support/FakePlayers.h"
 #include "assets/Asset.h"
+#include "tests/support/FakePlayers.h"
 #include "touchsound/SoundClips.h"
 
 namespace pb {
@@ -38,7 +38,8 @@ TEST(SoundClips, EachPlayerPlaysTheBuiltInClipOfItsName) {
   clips.PlayClick();
   TestSounds t = clips.ForTests();
   for (AudioPlayer* p : {&t.ok, &t.sleft, &t.sright, &t.scenter}) (void)p->Play();
-  EXPECT_EQ(output.log, (PlayLog{{"clic", 0}, {"ok", 0}, {"sleft", 0}, {"sright", 0}, {"scenter", 0}}));
+  EXPECT_EQ(output.log,
+            (PlayLog{{"clic", 0}, {"ok", 0}, {"sleft", 0}, {"sright", 0}, {"scenter", 0}}));
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ TEST(SpeakerSequence, StartingAgainGoesBackToTheLeftClipOnTheRunningTicks) {
   } cases[] = {
       {600, {{"sleft", 1000}, {"sright", 2000}, {"scenter", 3000}}},
       {1500, {{"sleft", 1000}, {"sleft", 2000}, {"sright", 3000}, {"scenter", 4000}}},
-      {2500, {{"sleft", 1000}, {"sright", 2000}, {"sleft", 3000}, {"sright", 4000}, {"scenter", 5000}}},
+      {2500,
+       {{"sleft", 1000}, {"sright", 2000}, {"sleft", 3000}, {"sright", 4000}, {"scenter", 5000}}},
   };
   for (const Case& c : cases) {
     Rig r;

@@ -43,7 +43,8 @@ TEST(TouchRender, HatchedSurfacesOverTheStartingSquare) {
 TEST(TouchRender, PhotographSurfaces) {
   const Bitmap& flower = FlowerPicture();
   ASSERT_EQ(flower.Width(), 711);
-  const Bitmap pan = RenderTouchSoundTest(2, 1024, 768);     // 355 x 300 window at (334, 234), unscaled
+  const Bitmap pan =
+      RenderTouchSoundTest(2, 1024, 768);  // 355 x 300 window at (334, 234), unscaled
   const Bitmap zoom = RenderTouchSoundTest(3, 1024, 768);    // whole photo stretched onto 355 x 300
   const Bitmap rotate = RenderTouchSoundTest(4, 1024, 768);  // 711 x 601 at (156, 83)
   const Bitmap tap = RenderTouchSoundTest(5, 1024, 768);

@@ -111,6 +111,7 @@ struct Drag {
 
 TEST_F(TouchTest, PanClampsAtTheEdgesAndPassesOnlyPastThem) {
   // Surface 355 x 300 at (334, 234); offsets start at (-177, -150).
+  // clang-format off
   const Drag drags[] = {
       {340, 300, 517, 300, 0, -150, false},     // right by 177: exactly on the bound
       {340, 300, 518, 300, 0, -150, true},      // right by 178: clamped, passes
@@ -120,6 +121,7 @@ TEST_F(TouchTest, PanClampsAtTheEdgesAndPassesOnlyPastThem) {
       {400, 530, 400, 379, -177, -300, true},   // up by 151
       {400, 300, 400, 300, -177, -150, false},  // no movement
   };
+  // clang-format on
   for (const Drag& d : drags) {
     Show(2);
     Frame({{D, d.fromX, d.fromY}});

@@ -44,7 +44,7 @@ std::string Name(const std::string& path) {
 // Follows symlinks (at most 40) to the path that holds the data; it may not exist yet.
 bool Resolve(std::string path, std::string& target, int& error) {
   for (int hops = 0; hops < 40; ++hops) {
-    struct stat st{};
+    struct stat st {};
     if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
       target = path;
       return true;
@@ -90,7 +90,7 @@ std::string WriteFileSafely(const std::string& path, const void* data, std::size
   std::string target;
   int error = 0;
   if (!Resolve(path, target, error)) return fail + std::strerror(error);
-  struct stat st{};
+  struct stat st {};
   bool exists = lstat(target.c_str(), &st) == 0;
   if (exists && !S_ISREG(st.st_mode)) return fail + KindOf(st.st_mode);
   if (!exists && errno != ENOENT) return fail + std::strerror(errno);
@@ -114,7 +114,7 @@ FileRead ReadFileSafely(const std::string& path, std::size_t limit) {
   std::string fail = "cannot read " + path + ": ";
   // Non-blocking, so that opening a pipe does not wait for a writer.
   Fd fd{open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
-  struct stat st{};
+  struct stat st {};
   if (fd.Value < 0 || fstat(fd.Value, &st) != 0) {
     // A path below a plain file cannot exist either.
     r.Outcome = errno == ENOENT || errno == ENOTDIR ? ReadOutcome::Missing : ReadOutcome::Failed;
@@ -157,7 +157,7 @@ void RemoveTemporariesOf(const std::string& path) {
   if (!dir) return;
   while (const dirent* entry = readdir(dir)) {
     std::string name = entry->d_name;
-    struct stat st{};
+    struct stat st {};
     std::string full = folder + "/" + name;
     if (name.rfind(prefix, 0) == 0 && lstat(full.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
       unlink(full.c_str());

@@ -23,7 +23,7 @@ std::string HomeFolder() {
 std::string MakeFolder(const std::string& path) {
   if (mkdir(path.c_str(), 0755) == 0) return {};
   int error = errno;
-  struct stat st{};
+  struct stat st {};
   if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return {};
   if (error == EEXIST) return "a file of that name is in the way";
   return std::strerror(error);

@@ -50,17 +50,17 @@ struct Application::Impl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<Presenter> presenter;
-  bool fullFrame = true;              // redraw everything at the next frame
-  std::string title;                 // the window's, for error boxes too
-  int width = 0, height = 0;         // drawable pixels
-  int windowW = 1, windowH = 1;      // window coordinates (points on a scaled desktop)
-  int display = 0;                   // the display the window covers
+  bool fullFrame = true;         // redraw everything at the next frame
+  std::string title;             // the window's, for error boxes too
+  int width = 0, height = 0;     // drawable pixels
+  int windowW = 1, windowH = 1;  // window coordinates (points on a scaled desktop)
+  int display = 0;               // the display the window covers
   bool shown = false;
   bool terminated = false;
   bool needsFrame = true;
-  std::int64_t clockOffset = 0;      // MonotonicMs minus SDL's ticks
+  std::int64_t clockOffset = 0;  // MonotonicMs minus SDL's ticks
   std::vector<Form*> forms;
-  Form backdrop;                     // black screen beneath a box shown before any form
+  Form backdrop;  // black screen beneath a box shown before any form
   std::vector<std::array<std::int64_t, 4>> presentedScene;
   EventRouter router;
   TouchContacts touches;

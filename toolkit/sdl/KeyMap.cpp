@@ -9,6 +9,7 @@ namespace pb {
 
 namespace {
 
+// clang-format off
 constexpr std::pair<SDL_Scancode, Key> kByPosition[] = {
     {SDL_SCANCODE_BACKSPACE, Key::Backspace}, {SDL_SCANCODE_TAB, Key::Tab},
     {SDL_SCANCODE_RETURN, Key::Enter},        {SDL_SCANCODE_KP_ENTER, Key::Enter},
@@ -27,6 +28,7 @@ constexpr std::pair<SDL_Scancode, Key> kByPosition[] = {
     {SDL_SCANCODE_KP_PLUS, Key::NumpadAdd},   {SDL_SCANCODE_KP_MINUS, Key::NumpadSubtract},
     {SDL_SCANCODE_KP_PERIOD, Key::NumpadDecimal}, {SDL_SCANCODE_KP_DIVIDE, Key::NumpadDivide},
 };
+// clang-format on
 
 Key Offset(Key first, int by) { return Key(int(first) + by); }
 

@@ -17,8 +17,7 @@ void Application::Impl::Guard(const std::function<void()>& fn) {
   } catch (const std::exception& e) {
     try {
       if (owner.OnException) owner.OnException(e);
-    } catch (...) {
-    }
+    } catch (...) {}
   } catch (...) {
     Guard([] { throw std::runtime_error("An unknown error occurred."); });
   }

@@ -18,12 +18,16 @@ void PrintMessage(const std::string& title, const std::string& text) {
 
 DialogResult SystemMessageBox(const std::string& title, const std::string& text,
                               DialogButtons buttons) {
+  // clang-format off
   const SDL_MessageBoxButtonData ok[] = {
       {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
        int(DialogResult::Ok), "OK"}};
+  // clang-format on
+  // clang-format off
   const SDL_MessageBoxButtonData yesNo[] = {
       {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, int(DialogResult::Yes), "Yes"},
       {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, int(DialogResult::No), "No"}};
+  // clang-format on
   bool question = buttons == DialogButtons::YesNo;
   SDL_MessageBoxData data{};
   data.flags = (question ? SDL_MESSAGEBOX_WARNING : SDL_MESSAGEBOX_ERROR) |

@@ -47,11 +47,11 @@ void Application::Impl::RunModal(Form& form, const std::function<bool()>& done,
 DialogResult Application::ShowMessage(const std::string& text, DialogButtons buttons,
                                       const std::function<void(const Rect&)>& shown) {
   PrintMessage(impl_->title, text);
-  if (!impl_->window || !impl_->presenter)
-    return SystemMessageBox(impl_->title, text, buttons);
+  if (!impl_->window || !impl_->presenter) return SystemMessageBox(impl_->title, text, buttons);
   if (impl_->terminated) return DialogResult::None;
   MessageDialog box(impl_->title, text, buttons, impl_->width, impl_->height);
-  impl_->RunModal(box, [&box] { return box.Answered(); }, shown);
+  impl_->RunModal(
+      box, [&box] { return box.Answered(); }, shown);
   return box.Result();
 }
 

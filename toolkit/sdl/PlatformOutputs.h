@@ -8,10 +8,10 @@
 namespace pb {
 
 struct PlatformOutput {
-  std::string Name;                 // DP-1, HDMI-A-1, ...
+  std::string Name;  // DP-1, HDMI-A-1, ...
   int X = 0, Y = 0, Width = 0, Height = 0;
-  int Scale = 1;                    // the compositor's whole scale factor (Wayland)
-  std::vector<std::uint8_t> Edid;   // XRandR's EDID property; empty on Wayland
+  int Scale = 1;                   // the compositor's whole scale factor (Wayland)
+  std::vector<std::uint8_t> Edid;  // XRandR's EDID property; empty on Wayland
 };
 
 // The active outputs of the X server named by DISPLAY; empty when there is none or no XRandR.

@@ -24,7 +24,7 @@ void Note(int signal) {
 void Watch(int signal, struct sigaction& before) {
   if (sigaction(signal, nullptr, &before) != 0 || before.sa_handler == SIG_IGN) return;
   if (before.sa_flags & SA_SIGINFO) return;  // not SDL's plain handler: leave it alone
-  struct sigaction action{};
+  struct sigaction action {};
   action.sa_handler = Note;
   sigemptyset(&action.sa_mask);
   sigaction(signal, &action, nullptr);

@@ -13,8 +13,9 @@ namespace pb {
 namespace {
 
 bool XrgbWords(const SDL_Surface* s) {
-  return s && (s->format->format == SDL_PIXELFORMAT_RGB888 ||
-               s->format->format == SDL_PIXELFORMAT_ARGB8888) &&
+  return s &&
+         (s->format->format == SDL_PIXELFORMAT_RGB888 ||
+          s->format->format == SDL_PIXELFORMAT_ARGB8888) &&
          s->pitch % 4 == 0;
 }
 
@@ -29,7 +30,7 @@ class SurfacePresenter : public Presenter {
 
   SDL_Window* window_;
   FrameBuilder builder_;
-  Frame shown_;               // what the window shows (its pictures are not kept)
+  Frame shown_;  // what the window shows (its pictures are not kept)
   SDL_Surface* surface_ = nullptr;
 };
 

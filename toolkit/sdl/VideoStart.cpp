@@ -60,7 +60,8 @@ bool StartVideo(std::string& error) {
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   const char* session = std::getenv("XDG_SESSION_TYPE");
   bool waylandSession = (wayland && *wayland) || (session && std::strcmp(session, "wayland") == 0);
-  if (waylandSession) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "wayland,x11", SDL_HINT_DEFAULT);
+  if (waylandSession)
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "wayland,x11", SDL_HINT_DEFAULT);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::string sdlError = SDL_GetError();
     const char* asked = std::getenv("SDL_VIDEODRIVER");

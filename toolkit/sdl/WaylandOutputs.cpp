@@ -20,8 +20,8 @@ struct Output {
   PlatformOutput Facts;
 };
 
-void Geometry(void* data, wl_output*, int32_t x, int32_t y, int32_t, int32_t, int32_t,
-              const char*, const char*, int32_t) {
+void Geometry(void* data, wl_output*, int32_t x, int32_t y, int32_t, int32_t, int32_t, const char*,
+              const char*, int32_t) {
   static_cast<Output*>(data)->Facts.X = x;
   static_cast<Output*>(data)->Facts.Y = y;
 }
@@ -34,7 +34,9 @@ void Done(void*, wl_output*) {}
 void Scale(void* data, wl_output*, int32_t factor) {
   static_cast<Output*>(data)->Facts.Scale = factor > 0 ? factor : 1;
 }
-void Name(void* data, wl_output*, const char* name) { static_cast<Output*>(data)->Facts.Name = name; }
+void Name(void* data, wl_output*, const char* name) {
+  static_cast<Output*>(data)->Facts.Name = name;
+}
 void Description(void*, wl_output*, const char*) {}
 
 const wl_output_listener kOutputListener = {Geometry, Mode, Done, Scale, Name, Description};

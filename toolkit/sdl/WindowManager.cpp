@@ -26,8 +26,8 @@ bool X11WindowManager() {
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* value = nullptr;
-    if (XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type,
-                           &format, &count, &after, &value) == Success)
+    if (XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW,
+                           &type, &format, &count, &after, &value) == Success)
       found = type == XA_WINDOW && count == 1;
     if (value) XFree(value);
   }

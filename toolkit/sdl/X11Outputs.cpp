@@ -20,8 +20,8 @@ std::vector<std::uint8_t> OutputEdid(Display* display, RROutput output) {
   int format;
   unsigned long count = 0, left = 0;
   std::vector<std::uint8_t> edid;
-  if (XRRGetOutputProperty(display, output, edidAtom, 0, 256, False, False, AnyPropertyType,
-                           &type, &format, &count, &left, &data) == Success &&
+  if (XRRGetOutputProperty(display, output, edidAtom, 0, 256, False, False, AnyPropertyType, &type,
+                           &format, &count, &left, &data) == Success &&
       data && format == 8)
     edid.assign(data, data + count);
   if (data) XFree(data);
