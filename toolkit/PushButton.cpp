@@ -24,39 +24,12 @@ void PushButton::SetFocused(bool focused) {
   Invalidate();
 }
 
-void PushButton::SetFlags(bool hover, bool pressed) {
-  if (hover == hover_ && pressed == pressed_) return;
-  hover_ = hover;
-  pressed_ = pressed;
-  Invalidate();
-}
-
-void PushButton::MouseDown(const MouseEvent& e) {
-  if (e.Button == MouseButton::Left) SetFlags(HitTest(e.X, e.Y), true);
-  Control::MouseDown(e);
-}
-
-void PushButton::MouseUp(const MouseEvent& e) {
-  if (e.Button == MouseButton::Left) SetFlags(HitTest(e.X, e.Y), false);
-  Control::MouseUp(e);
-}
-
-void PushButton::MouseEnter() {
-  SetFlags(true, pressed_);
-  Control::MouseEnter();
-}
-
-void PushButton::MouseLeave() {
-  SetFlags(false, pressed_);
-  Control::MouseLeave();
-}
-
 void PushButton::Paint(Bitmap& target, Point origin, const Rect& clip) const {
   int w = Width(), h = Height();
   if (w <= 0 || h <= 0) return;
   Bitmap cell(w, h);
   Canvas canvas(cell);
-  canvas.Brush.Color = Pressed() ? kPressedFace : hover_ ? kHoverFace : kFace;
+  canvas.Brush.Color = Pressed() ? kPressedFace : Hover() ? kHoverFace : kFace;
   canvas.Pen.Color = kBorder;
   canvas.Rectangle(0, 0, w, h);
   if (focused_) {

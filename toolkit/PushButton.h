@@ -3,14 +3,14 @@
 #pragma once
 #include <string>
 
-#include "toolkit/Control.h"
 #include "toolkit/Font.h"
+#include "toolkit/PressableControl.h"
 
 namespace pb {
 
-class PushButton : public Control {
+class PushButton : public PressableControl {
  public:
-  explicit PushButton(Control* parent = nullptr) : Control(parent) {}
+  explicit PushButton(Control* parent = nullptr) : PressableControl(parent) {}
 
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& utf8);
@@ -20,29 +20,17 @@ class PushButton : public Control {
   bool Focused() const { return focused_; }
   void SetFocused(bool focused);
 
-  bool Hover() const { return hover_; }
-  bool Pressed() const { return pressed_ && hover_; }
-
   // Face colours: normal, under the pointer, pressed; frame and text colours.
   static constexpr TColor kFace = 0x00403C38, kHoverFace = 0x00585450, kPressedFace = 0x00282624;
   static constexpr TColor kFrame = 0x00F0F0F0, kBorder = 0x00706C68;
-
-  void MouseDown(const MouseEvent& e) override;
-  void MouseUp(const MouseEvent& e) override;
-  void MouseEnter() override;
-  void MouseLeave() override;
 
   void Paint(Bitmap& target, Point origin, const Rect& clip) const override;
   bool Opaque() const override { return true; }
 
  private:
-  void SetFlags(bool hover, bool pressed);
-
   std::string caption_;
   TFont font_;
   bool focused_ = false;
-  bool hover_ = false;
-  bool pressed_ = false;
 };
 
 }  // namespace pb

@@ -14,8 +14,8 @@ void RoundButton::SetGlyphs(Bitmap strip) {
 
 ButtonState RoundButton::State() const {
   if (!Enabled()) return ButtonState::Disabled;
-  if (pressed_ && hover_) return ButtonState::Pressed;
-  if (hover_) return ButtonState::Hover;
+  if (Pressed()) return ButtonState::Pressed;
+  if (Hover()) return ButtonState::Hover;
   return ButtonState::Normal;
 }
 
@@ -24,38 +24,6 @@ bool RoundButton::HitTest(int x, int y) const {
   long dx = 2L * x + 1 - Width(), dy = 2L * y + 1 - Height();
   long w = std::max(Width(), 1), h = std::max(Height(), 1);
   return dx * dx * h * h + dy * dy * w * w <= w * w * h * h;
-}
-
-void RoundButton::SetFlags(bool hover, bool pressed) {
-  ButtonState before = State();
-  hover_ = hover;
-  pressed_ = pressed;
-  if (State() != before) Invalidate();
-}
-
-void RoundButton::MouseDown(const MouseEvent& e) {
-  if (e.Button == MouseButton::Left) SetFlags(HitTest(e.X, e.Y), true);
-  Control::MouseDown(e);
-}
-
-void RoundButton::MouseUp(const MouseEvent& e) {
-  if (e.Button == MouseButton::Left) SetFlags(HitTest(e.X, e.Y), false);
-  Control::MouseUp(e);
-}
-
-void RoundButton::MouseMove(const MouseEvent& e) {
-  SetFlags(HitTest(e.X, e.Y), pressed_);
-  Control::MouseMove(e);
-}
-
-void RoundButton::MouseEnter() {
-  SetFlags(true, pressed_);
-  Control::MouseEnter();
-}
-
-void RoundButton::MouseLeave() {
-  SetFlags(false, pressed_);
-  Control::MouseLeave();
 }
 
 void RoundButton::Paint(Bitmap& target, Point origin, const Rect& clip) const {
