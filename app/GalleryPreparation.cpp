@@ -1,8 +1,6 @@
 // The preparation's pieces, in order.
 #include "app/GalleryPreparation.h"
 
-#include "patterns/AssetPictures.h"
-
 namespace pb {
 
 bool GalleryPreparation::PrepareNext() {
@@ -19,9 +17,8 @@ bool GalleryPreparation::PrepareNext() {
     screen_.DrawHidden(kTextFamilies[textsDrawn_++]);
     return true;
   }
-  // The photographs are decoded once per run and kept; decoding one takes longer than a frame.
   if (photosDecoded_ < TestId::kVariants) {
-    TestPhoto(photosDecoded_++);
+    screen_.PreparePhoto(photosDecoded_++);
     return true;
   }
   done_ = true;

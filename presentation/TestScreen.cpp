@@ -1,6 +1,7 @@
 // Showing a test or the gallery, drawing the current test, and the persistence animation.
 #include "presentation/TestScreen.h"
 
+#include "patterns/AssetPictures.h"
 #include "patterns/Patterns.h"
 
 namespace pb {
@@ -101,5 +102,7 @@ void TestScreen::DrawHidden(int family) {
   } catch (const NotBuiltError&) {}
   c_.fond.ClearPicture();
 }
+
+void TestScreen::PreparePhoto(int variant) { TestPhoto(variant); }
 
 }  // namespace pb

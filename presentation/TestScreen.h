@@ -56,6 +56,9 @@ class TestScreen {
   // Draws the family's variant 0 on fond while fond is hidden, then empties fond again: its
   // memory and the glyphs used stay for the tests to come. Family 0 only touches the memory.
   void DrawHidden(int family);
+  // Decodes family 24's photograph of that variant, kept for the run, so that its first
+  // showing only draws; decoding one takes longer than a frame.
+  void PreparePhoto(int variant);
 
  private:
   void DrawCurrentTest();
