@@ -2,7 +2,6 @@
 #include "toolkit/PngFile.h"
 
 #include <png.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
