@@ -1,6 +1,8 @@
 // The preparation's pieces, in order.
 #include "app/GalleryPreparation.h"
 
+#include "touchsound/TestPictures.h"
+
 namespace pb {
 
 bool GalleryPreparation::PrepareNext() {
@@ -19,6 +21,11 @@ bool GalleryPreparation::PrepareNext() {
   }
   if (photosDecoded_ < TestId::kVariants) {
     screen_.PreparePhoto(photosDecoded_++);
+    return true;
+  }
+  if (!flowerDecoded_) {
+    flowerDecoded_ = true;
+    FlowerPicture();  // the touch tests' photograph
     return true;
   }
   done_ = true;

@@ -26,6 +26,7 @@ class GalleryPreparation {
   bool fondTouched_ = false;
   int textsDrawn_ = 0;
   int photosDecoded_ = 0;
+  bool flowerDecoded_ = false;
   bool done_ = false;
 };
 

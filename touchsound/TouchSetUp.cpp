@@ -76,10 +76,10 @@ void TouchTests::SetUp(Canvas& fond, int variant) {
 }
 
 void TouchTests::DrawSurface(int variant) {
-  const Bitmap& flower = FlowerPicture();
-  const Rect photo{0, 0, kPhotoWidth, kPhotoHeight};
   if (variant == 0) return DrawHatch(kTouchHatch);
   if (variant == 1) return DrawHatch(kFivePointHatch);
+  const Bitmap& flower = FlowerPicture();
+  const Rect photo{0, 0, kPhotoWidth, kPhotoHeight};
   Canvas c(work_.EditPicture());
   if (variant == 2) return c.Draw(t_.PanOffsetX, t_.PanOffsetY, flower);
   if (variant == 4) {
