@@ -49,10 +49,5 @@ endif()
 include(CPack)
 
 # Install and package checks: scripts run against this build.
-file(GLOB PIXBROOK_INSTALL_TESTS CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/install/*.sh")
-foreach(script ${PIXBROOK_INSTALL_TESTS})
-  get_filename_component(name ${script} NAME_WE)
-  add_test(NAME install_${name} COMMAND bash ${script})
-  set_tests_properties(install_${name} PROPERTIES LABELS install RUN_SERIAL TRUE TIMEOUT 300
-    ENVIRONMENT "PIXBROOK_BUILD_DIR=${CMAKE_BINARY_DIR};PIXBROOK_VERSION=${PROJECT_VERSION};PIXBROOK_HOME_PAGE=${PIXBROOK_HOME_PAGE}")
-endforeach()
+pixbrook_script_tests(install 300
+  "PIXBROOK_BUILD_DIR=${CMAKE_BINARY_DIR};PIXBROOK_VERSION=${PROJECT_VERSION};PIXBROOK_HOME_PAGE=${PIXBROOK_HOME_PAGE}")
