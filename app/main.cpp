@@ -112,6 +112,7 @@ int main(int argc, char** argv) {
       }
       bar.FormCreate(state.ScreenWidth);
       app.AddForm(form1);
+      form1.fond.ShareScreen(app.ScreenMemory());
       app.AddForm(bar);
       app.OnTouch = [&](const TouchFrame& frame) { return form1.WMTouch(frame); };
       if (trace) {

@@ -15,6 +15,7 @@
 #include "toolkit/Events.h"
 #include "toolkit/Form.h"
 #include "toolkit/MessageDialog.h"
+#include "toolkit/ScreenLease.h"
 #include "toolkit/TimerQueue.h"
 #include "toolkit/TouchFrame.h"
 
@@ -57,6 +58,9 @@ class Application {
   int DisplayIndex() const;
   int ScreenWidth() const;
   int ScreenHeight() const;
+  // The window's own pixels, which a full-screen picture of the first form may live in (see
+  // Image::ShareScreen); only the window's pixels without a GPU are lent.
+  std::shared_ptr<ScreenLease> ScreenMemory() const;
   // How frames reach the screen: "texture" (GPU renderer) or "surface" (window pixels).
   std::string PresenterName() const;
 

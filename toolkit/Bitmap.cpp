@@ -1,4 +1,4 @@
-// Bitmap storage and pixel access.
+// Bitmap storage and pixel access, in memory of its own or in the window's.
 #include "toolkit/Bitmap.h"
 
 #include <pixman.h>
@@ -6,25 +6,115 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "toolkit/ScreenLease.h"
+
 namespace pb {
 
 Bitmap::Bitmap(int width, int height, TColor fill) { Resize(width, height, fill); }
 
-void Bitmap::Resize(int width, int height, TColor fill) {
+Bitmap::Bitmap(const Bitmap& other) : width_(other.width_), height_(other.height_) {
+  other.Uncover();
+  data_.assign(other.pixels_, other.pixels_ + other.Count());
+  pixels_ = data_.data();
+}
+
+Bitmap::Bitmap(Bitmap&& other) noexcept { TakeFrom(std::move(other)); }
+
+Bitmap& Bitmap::operator=(const Bitmap& other) {
+  if (this != &other) {
+    Bitmap copy(other);
+    MoveOut(false);
+    TakeFrom(std::move(copy));
+  }
+  return *this;
+}
+
+Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
+  if (this != &other) {
+    MoveOut(false);
+    TakeFrom(std::move(other));
+  }
+  return *this;
+}
+
+Bitmap::~Bitmap() {
+  if (OnScreen()) lease_->Release();
+}
+
+// Into a picture that is not in the window's memory; the lease, if any, stays with this one.
+void Bitmap::TakeFrom(Bitmap&& other) {
+  width_ = other.width_;
+  height_ = other.height_;
+  if (other.OnScreen()) {
+    other.Uncover();
+    data_.assign(other.pixels_, other.pixels_ + other.Count());
+  } else {
+    data_ = std::move(other.data_);
+    other.data_ = decltype(data_)();
+    other.pixels_ = nullptr;
+    other.width_ = other.height_ = 0;
+  }
+  pixels_ = data_.data();
+}
+
+void Bitmap::ShareScreen(std::shared_ptr<ScreenLease> lease) {
+  if (lease == lease_) return;
+  MoveOut(true);
+  lease_ = std::move(lease);
+}
+
+bool Bitmap::OnScreen() const { return lease_ && lease_->tenant_ == this; }
+
+void Bitmap::Uncover() const {
+  if (OnScreen()) lease_->Restore();
+}
+
+bool Bitmap::Place(int width, int height) {
   if (width < 0 || height < 0) throw std::invalid_argument("negative bitmap size");
+  if (lease_ && lease_->Hosts(width, height)) {
+    if (!OnScreen()) {
+      data_ = decltype(data_)();  // its own memory is not needed while it lives on the screen
+      lease_->MoveIn(this);
+    }
+    lease_->DropCovers();  // the whole picture is about to be replaced
+    pixels_ = lease_->memory_;
+    width_ = width;
+    height_ = height;
+    return true;
+  }
+  MoveOut(false);
+  return false;
+}
+
+void Bitmap::MoveOut(bool keep) {
+  if (!OnScreen()) return;
+  if (keep) {
+    lease_->Restore();
+    data_.assign(pixels_, pixels_ + Count());
+  }
+  lease_->Release();
+  pixels_ = data_.data();
+}
+
+void Bitmap::Resize(int width, int height, TColor fill) {
+  if (Place(width, height)) return Fill(fill);
   const std::size_t count = std::size_t(width) * std::size_t(height);
   width_ = width;
   height_ = height;
   // The same number of pixels (a picture redrawn at its size) is refilled by pixman.
-  if (count == data_.size())
+  if (count == data_.size()) {
+    pixels_ = data_.data();
     Fill(fill);
-  else
+  } else {
     data_.assign(count, ToPixel(fill));
+    pixels_ = data_.data();
+  }
 }
 
 void Bitmap::Allocate(int width, int height) {
-  if (width < 0 || height < 0) throw std::invalid_argument("negative bitmap size");
+  if (Place(width, height)) return;
   data_.resize(std::size_t(width) * std::size_t(height));
+  pixels_ = data_.data();
   width_ = width;
   height_ = height;
 }
@@ -32,8 +122,9 @@ void Bitmap::Allocate(int width, int height) {
 // pixman's fill runs at memory speed; std::fill is the fallback for sizes pixman refuses.
 void Bitmap::Fill(TColor colour) {
   if (Empty()) return;
-  if (!pixman_fill(data_.data(), width_, 32, 0, 0, width_, height_, ToPixel(colour)))
-    std::fill(data_.begin(), data_.end(), ToPixel(colour));
+  if (OnScreen()) lease_->DropCovers();
+  if (!pixman_fill(pixels_, width_, 32, 0, 0, width_, height_, ToPixel(colour)))
+    std::fill_n(pixels_, Count(), ToPixel(colour));
 }
 
 TColor Bitmap::GetPixel(int x, int y) const {
@@ -44,6 +135,13 @@ TColor Bitmap::GetPixel(int x, int y) const {
 void Bitmap::SetPixel(int x, int y, TColor colour) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   Row(y)[x] = ToPixel(colour);
+}
+
+bool operator==(const Bitmap& a, const Bitmap& b) {
+  if (a.width_ != b.width_ || a.height_ != b.height_) return false;
+  a.Uncover();
+  b.Uncover();
+  return std::equal(a.pixels_, a.pixels_ + a.Count(), b.pixels_);
 }
 
 }  // namespace pb

@@ -10,10 +10,27 @@
 
 namespace pb {
 
+class ScreenLease;
+
 class Bitmap {
  public:
   Bitmap() = default;
   Bitmap(int width, int height, TColor fill = clWhite);
+  // A copy, or a moved-from picture that lives in the window's memory, takes its pixels into
+  // memory of its own and shares no lease.
+  Bitmap(const Bitmap& other);
+  Bitmap(Bitmap&& other) noexcept;
+  Bitmap& operator=(const Bitmap& other);
+  Bitmap& operator=(Bitmap&& other) noexcept;
+  ~Bitmap();
+
+  // From now on the picture moves into the window's memory whenever it is sized to it (by
+  // Resize or Allocate); it then draws straight onto the screen. See ScreenLease.
+  void ShareScreen(std::shared_ptr<ScreenLease> lease);
+  bool OnScreen() const;
+  // Puts back the picture's pixels that lie under something else on the screen; every reader
+  // and editor outside the presenter calls it first (Image does).
+  void Uncover() const;
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -32,15 +49,24 @@ class Bitmap {
   void SetPixel(int x, int y, TColor colour);
 
   // Raw rows for fast paths (pixman, SDL texture uploads, PNG writing).
-  std::uint32_t* Row(int y) { return data_.data() + std::size_t(y) * width_; }
-  const std::uint32_t* Row(int y) const { return data_.data() + std::size_t(y) * width_; }
-  std::uint32_t* Data() { return data_.data(); }
-  const std::uint32_t* Data() const { return data_.data(); }
+  std::uint32_t* Row(int y) { return pixels_ + std::size_t(y) * width_; }
+  const std::uint32_t* Row(int y) const { return pixels_ + std::size_t(y) * width_; }
+  std::uint32_t* Data() { return pixels_; }
+  const std::uint32_t* Data() const { return pixels_; }
   int StrideBytes() const { return width_ * 4; }
 
-  friend bool operator==(const Bitmap&, const Bitmap&) = default;
+  friend bool operator==(const Bitmap& a, const Bitmap& b);
 
  private:
+  friend class ScreenLease;
+  std::size_t Count() const { return std::size_t(width_) * std::size_t(height_); }
+  // Sizes the picture, in the window's memory when it is offered at that size; true when the
+  // memory already holds the right number of pixels (in either place).
+  bool Place(int width, int height);
+  // Leaves the window's memory, taking the pixels along when keep is set.
+  void MoveOut(bool keep);
+  void TakeFrom(Bitmap&& other);
+
   // Leaves new elements uninitialised, so that Allocate writes nothing.
   template <class T>
   struct NoFillAllocator : std::allocator<T> {
@@ -63,6 +89,8 @@ class Bitmap {
 
   int width_ = 0, height_ = 0;
   std::vector<std::uint32_t, NoFillAllocator<std::uint32_t>> data_;
+  std::uint32_t* pixels_ = nullptr;  // data_'s, or the window's memory
+  std::shared_ptr<ScreenLease> lease_;
 };
 
 }  // namespace pb

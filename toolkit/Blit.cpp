@@ -14,6 +14,7 @@ void Blit(const Bitmap& src, Point srcOrigin, PixelView dst, const Rect& area,
   for (int y = r.Top; y < r.Bottom; ++y) {
     const std::uint32_t* from = src.Row(y - srcOrigin.Y) + (r.Left - srcOrigin.X);
     std::uint32_t* to = dst.Row(y) + r.Left;
+    if (from == to) continue;  // a picture that lives in dst's own memory
     if (!key) {
       std::memcpy(to, from, std::size_t(r.Width()) * 4);
       continue;

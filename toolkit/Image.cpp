@@ -8,6 +8,7 @@ namespace pb {
 
 Bitmap& Image::EditPicture() {
   Invalidate();
+  picture_.Uncover();
   return picture_;
 }
 
@@ -54,6 +55,7 @@ std::optional<std::uint32_t> Image::KeyPixel() const {
 }
 
 const Bitmap& Image::Shown() const {
+  picture_.Uncover();
   bool sameSize = picture_.Width() == Width() && picture_.Height() == Height();
   if (!stretch_ || sameSize || picture_.Empty()) return picture_;
   if (scaledRevision_ != Revision() || scaled_.Width() != Width() || scaled_.Height() != Height()) {
@@ -65,6 +67,7 @@ const Bitmap& Image::Shown() const {
 }
 
 void Image::Paint(Bitmap& target, Point origin, const Rect& clip) const {
+  picture_.Uncover();
   Blit(Shown(), origin, target, clip, KeyPixel());
 }
 

@@ -1,9 +1,11 @@
 // A control that shows a picture: unscaled from its top-left or stretched over the control,
 // optionally with one colour left transparent.
 #pragma once
+#include <memory>
 #include <optional>
 
 #include "toolkit/Control.h"
+#include "toolkit/ScreenLease.h"
 
 namespace pb {
 
@@ -12,9 +14,15 @@ class Image : public Control {
   explicit Image(Control* parent = nullptr) : Control(parent) {}
 
   // The picture as shown; an empty picture shows nothing.
-  const Bitmap& Picture() const { return picture_; }
+  const Bitmap& Picture() const {
+    picture_.Uncover();
+    return picture_;
+  }
   // The picture for drawing on it; counts as a change of the picture.
   Bitmap& EditPicture();
+  // The picture moves into the window's own memory whenever it takes the window's size, so
+  // that drawing it is drawing the screen (see ScreenLease); for a full-screen image.
+  void ShareScreen(std::shared_ptr<ScreenLease> lease) { picture_.ShareScreen(std::move(lease)); }
   void SetPicture(Bitmap picture);
   // Empties the picture. Its memory is kept for the next picture, since fresh memory for a
   // full-screen picture is slow to touch for the first time.

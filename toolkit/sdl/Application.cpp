@@ -92,7 +92,7 @@ bool Application::Impl::OpenPresenter() {
     if (m.renderer) m.presenter = MakeTexturePresenter(m.renderer);
   }
   if (!m.presenter) {
-    m.presenter = MakeSurfacePresenter(m.window);
+    m.presenter = MakeSurfacePresenter(m.window, m.screen);
     if (SDL_Surface* s = m.presenter ? SDL_GetWindowSurface(m.window) : nullptr)
       m.width = s->w, m.height = s->h;
   }
@@ -189,6 +189,8 @@ bool Application::MoveToDisplay(int display, std::string& error) {
   impl_->needsFrame = impl_->fullFrame = true;
   return true;
 }
+
+std::shared_ptr<ScreenLease> Application::ScreenMemory() const { return impl_->screen; }
 
 int Application::ScreenWidth() const { return impl_->width; }
 int Application::ScreenHeight() const { return impl_->height; }

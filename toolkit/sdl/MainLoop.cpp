@@ -151,6 +151,7 @@ void Application::Impl::HandleWindowEvent(const SDL_Event& ev) {
   switch (ev.window.event) {
     case SDL_WINDOWEVENT_LEAVE: router.MouseLeaveWindow(); break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+      if (presenter) presenter->WindowResized();
       SDL_GetWindowSize(window, &windowW, &windowH);
       needsFrame = fullFrame = true;
       break;

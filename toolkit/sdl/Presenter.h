@@ -8,6 +8,7 @@
 
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
+#include "toolkit/ScreenLease.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -20,11 +21,15 @@ class Presenter {
   // Shows the forms (the first is the base, later showing ones overlays); everything is
   // redrawn when full is set (first frame, exposure).
   virtual FrameTiming Present(const std::vector<const Form*>& forms, bool full) = 0;
+  // The window's size changed: pixels it holds are about to be replaced.
+  virtual void WindowResized() {}
   virtual const char* Name() const = 0;
 };
 
 std::unique_ptr<Presenter> MakeTexturePresenter(SDL_Renderer* renderer);
-// nullptr when the window's pixels cannot be written as XRGB words.
-std::unique_ptr<Presenter> MakeSurfacePresenter(SDL_Window* window);
+// nullptr when the window's pixels cannot be written as XRGB words. The window's pixels are
+// lent through lease.
+std::unique_ptr<Presenter> MakeSurfacePresenter(SDL_Window* window,
+                                                std::shared_ptr<ScreenLease> lease);
 
 }  // namespace pb
