@@ -1,7 +1,7 @@
 // The program's own figure per test: from a key press to the frame handed to the window, without
 // a display. The key runs through the program's handlers (ShowTest and the drawing); the frame
-// is built and its changed areas drawn into screen-sized pixels, as the window's surface
-// presenter does. Compare with the full-frame fill yardstick.
+// is painted into screen-sized pixels as the window's surface presenter does (the test picture
+// living in them). Compare with the full-frame fill yardstick.
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -12,7 +12,7 @@
 #include "app/Form1.h"
 #include "toolkit/AudioPlayer.h"
 #include "toolkit/EventRouter.h"
-#include "toolkit/FrameBuilder.h"
+#include "toolkit/WindowPainter.h"
 #include "toolkit/TimerQueue.h"
 #include "touchsound/ClickSound.h"
 #include "touchsound/TestSounds.h"
@@ -70,9 +70,9 @@ struct Program {
   SilentPlayer silent;
   TForm1 form1{timers, state, bar, desktop, desktop, {silent, silent, silent, silent}};
   EventRouter router;
-  FrameBuilder builder;
-  Frame shown;
-  Bitmap window;
+  Bitmap window;  // lent to fond's picture, so it goes last
+  std::shared_ptr<ScreenLease> lease = std::make_shared<ScreenLease>();
+  WindowPainter painter{lease};
 
   // Start-up at width x height; false with the reason in desktop.Errors.
   bool Start(int width, int height) {
@@ -88,14 +88,11 @@ struct Program {
     router.AddForm(form1);
     router.AddForm(bar);
     window.Resize(width, height, clBlack);
-    Present();
+    form1.fond.ShareScreen(lease);
+    Present(true);
     return true;
   }
-  void Present() {
-    const Frame& next = builder.Build({&form1, &bar});
-    for (const Rect& r : ChangedAreas(shown, next)) DrawFrame(next, window, r);
-    shown = next;
-  }
+  void Present(bool full = false) { painter.Paint(painter.Build({&form1, &bar}), window, full); }
   // The key that shows (family, variant) from its neighbour, with the neighbour made current.
   void PressKeyFor(int family, int variant) {
     if (family == 1) return router.KeyDown(KeyEvent{Key::D1, {}});

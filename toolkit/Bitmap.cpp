@@ -20,11 +20,17 @@ Bitmap::Bitmap(const Bitmap& other) : width_(other.width_), height_(other.height
 
 Bitmap::Bitmap(Bitmap&& other) noexcept { TakeFrom(std::move(other)); }
 
+// Into the memory it has (the window's, at the same size), so that no fresh memory is touched.
 Bitmap& Bitmap::operator=(const Bitmap& other) {
-  if (this != &other) {
-    Bitmap copy(other);
-    MoveOut(false);
-    TakeFrom(std::move(copy));
+  if (this == &other) return *this;
+  other.Uncover();
+  if (!Place(other.width_, other.height_)) {
+    data_.assign(other.pixels_, other.pixels_ + other.Count());
+    pixels_ = data_.data();
+    width_ = other.width_;
+    height_ = other.height_;
+  } else if (other.Count() > 0) {
+    std::copy_n(other.pixels_, other.Count(), pixels_);
   }
   return *this;
 }

@@ -72,15 +72,19 @@ TEST(ScreenLease, PictureMovesInAtTheOfferedSizeAndKeepsItsPixelsOnTheWayOut) {
   std::fill(window.begin(), window.end(), 0u);
   EXPECT_TRUE(picture == drawn);
 
-  // Resized to another size, or replaced, it leaves without copying; destroyed, it leaves.
+  // Copied into at the window's size it stays there; resized to another size, or replaced by
+  // a picture moved into it, it leaves without copying; destroyed, it leaves.
   lease->Offer(window.data(), kW, kH);
   picture.Resize(kW, kH, Rgb(255, 0, 0));
   ASSERT_TRUE(picture.OnScreen());
   EXPECT_EQ(window[0], ToPixel(Rgb(255, 0, 0)));
+  picture = drawn;
+  ASSERT_TRUE(picture.OnScreen());
+  EXPECT_EQ(window[kW + 1], drawn.Row(1)[1]);
   picture.Resize(0, 0);
   EXPECT_FALSE(picture.OnScreen());
   picture.Allocate(kW, kH);
-  picture = drawn;
+  picture = Bitmap(drawn);
   EXPECT_FALSE(picture.OnScreen());
   EXPECT_TRUE(picture == drawn);
   {
