@@ -79,6 +79,7 @@ bool Bitmap::Place(int width, int height) {
   if (width < 0 || height < 0) throw std::invalid_argument("negative bitmap size");
   if (lease_ && lease_->Hosts(width, height)) {
     if (!OnScreen()) {
+      lease_->Evict();            // another picture that lives there keeps its pixels
       data_ = decltype(data_)();  // its own memory is not needed while it lives on the screen
       lease_->MoveIn(this);
     }

@@ -87,11 +87,15 @@ TEST(ScreenLease, PictureMovesInAtTheOfferedSizeAndKeepsItsPixelsOnTheWayOut) {
   picture = Bitmap(drawn);
   EXPECT_FALSE(picture.OnScreen());
   EXPECT_TRUE(picture == drawn);
+  picture = drawn;
   {
+    // A second picture moving in sends the first out with its pixels.
     Bitmap brief;
     brief.ShareScreen(lease);
-    brief.Allocate(kW, kH);
+    brief.Resize(kW, kH, clBlack);
     EXPECT_EQ(lease->Tenant(), &brief);
+    EXPECT_FALSE(picture.OnScreen());
+    EXPECT_TRUE(picture == drawn);
   }
   EXPECT_EQ(lease->Tenant(), nullptr);
 }
