@@ -12,8 +12,8 @@
 #include "app/Form1.h"
 #include "toolkit/AudioPlayer.h"
 #include "toolkit/EventRouter.h"
-#include "toolkit/WindowPainter.h"
 #include "toolkit/TimerQueue.h"
+#include "toolkit/WindowPainter.h"
 #include "touchsound/ClickSound.h"
 #include "touchsound/TestSounds.h"
 

@@ -36,7 +36,8 @@ std::vector<Rect> WindowPainter::Paint(const Frame& frame, PixelView pixels, boo
   // drawn above it first has the picture's pixels there kept aside.
   const std::size_t tenant = TenantLayer(frame, *lease_, bounds);
   if (tenant == frame.Layers.size()) lease_->Evict();
-  for (std::size_t i = tenant + 1; i < frame.Layers.size(); ++i) lease_->Cover(frame.Layers[i].Dest);
+  for (std::size_t i = tenant + 1; i < frame.Layers.size(); ++i)
+    lease_->Cover(frame.Layers[i].Dest);
   std::vector<Rect> drawn;
   for (const Rect& a : areas) {
     const Rect r = a.Intersect(bounds);

@@ -52,7 +52,7 @@ TEST(ScreenLease, PictureMovesInAtTheOfferedSizeAndKeepsItsPixelsOnTheWayOut) {
       for (int x = r.Left; x < r.Right; ++x) window[y * kW + x] = 0xFF00FF;
   };
   drawOver({10, 20, 60, 50});
-  drawOver({40, 30, 90, 80});  // overlapping the first
+  drawOver({40, 30, 90, 80});   // overlapping the first
   const Bitmap copy = picture;  // a copy reads through the covers and owns its pixels
   EXPECT_TRUE(copy == drawn);
   EXPECT_NE(copy.Data(), window.data());
