@@ -1,13 +1,14 @@
 // Presentation work per frame, without a display: a new test's picture, a moving square,
-// a hover change in a gallery page and a readout change on the translucent bar, each built
-// into a frame and redrawn over its changed areas (what the window presenter does).
+// a hover change in a gallery page, a readout change on the translucent bar and a stroke on a
+// quarter-screen touch surface, each built into a frame and painted into window-sized pixels
+// that the test picture lives in (what the window presenter does without a GPU).
 #include <vector>
 
 #include "Bench.h"
-#include "toolkit/FrameBuilder.h"
 #include "toolkit/Image.h"
 #include "toolkit/Label.h"
 #include "toolkit/Panel.h"
+#include "toolkit/WindowPainter.h"
 
 namespace {
 
@@ -16,19 +17,22 @@ using namespace pb;
 struct Screen {
   int w, h;
   Form main, bar;
-  Image fond{&main}, square{&main};
+  Image fond{&main}, square{&main}, surface{&main};
   Panel page{&main};
   Image frame{&page};
   std::vector<Image*> thumbs;
   Label readout{&bar};
-  FrameBuilder builder;
-  Frame shown;
-  Bitmap pixels;
+  Bitmap pixels;  // the window's, lent to fond's picture
+  std::shared_ptr<ScreenLease> lease = std::make_shared<ScreenLease>();
+  WindowPainter painter{lease};
 
   Screen(int width, int height) : w(width), h(height), pixels(width, height, clBlack) {
     main.SetBounds(0, 0, w, h);
     fond.SetBounds(0, 0, w, h);
-    fond.SetPicture(Bitmap(w, h, 0x808080));
+    fond.ShareScreen(lease);
+    surface.SetBounds(w / 4, h / 4, w / 2, h / 2);
+    surface.SetPicture(Bitmap(w / 2, h / 2, 0x00A04000));
+    surface.Hide();
     square.SetBounds(0, h / 2, 32, 32);
     square.SetPicture(Bitmap(32, 32, clBlack));
     page.SetBounds((w - 930) / 2, (h - 600) / 2 + 60, 930, 540);
@@ -46,6 +50,8 @@ struct Screen {
     font.Color = clWhite;
     readout.SetFont(font);
     Present();
+    fond.EditPicture().Resize(w, h, 0x808080);  // into the window's pixels
+    Present();
   }
   ~Screen() {
     for (Image* t : thumbs) delete t;
@@ -58,11 +64,7 @@ struct Screen {
     }
   }
   // Builds the frame and redraws what changed, as the window presenter does.
-  void Present() {
-    const Frame& next = builder.Build({&main, &bar});
-    for (const Rect& r : ChangedAreas(shown, next)) DrawFrame(next, pixels, r);
-    shown = next;
-  }
+  void Present() { painter.Paint(painter.Build({&main, &bar}), pixels, false); }
 };
 
 void BM_Frame_NewTest(benchmark::State& state) {
@@ -90,6 +92,9 @@ void BM_Frame_MovingSquare(benchmark::State& state) {
     benchmark::DoNotOptimize(s.pixels.Data());
   }
   pb::bench::CheckDrawn(state, s.pixels, "the frame");
+  if (s.pixels.GetPixel(x + 16, s.h / 2 + 16) != clBlack ||
+      s.pixels.GetPixel(x > 16 ? x - 16 : x + 48, s.h / 2 + 16) != TColor(0x808080))
+    pb::bench::Fail(state, "the square is not where it moved");
 }
 
 void BM_Frame_GalleryHover(benchmark::State& state) {
@@ -122,6 +127,22 @@ void BM_Frame_BarReadout(benchmark::State& state) {
   pb::bench::CheckDrawn(state, s.pixels, "the frame");
 }
 
+void BM_Frame_TouchStroke(benchmark::State& state) {
+  Screen s(int(state.range(0)), int(state.range(1)));
+  s.page.Hide();
+  s.bar.Hide();
+  s.surface.Show();
+  s.Present();
+  int x = 0;
+  for (auto _ : state) {
+    x = (x + 1) % (s.w / 2);
+    s.surface.EditPicture().SetPixel(x, x % (s.h / 2), clWhite);
+    s.Present();
+    benchmark::DoNotOptimize(s.pixels.Data());
+  }
+  pb::bench::CheckDrawn(state, s.pixels, "the frame");
+}
+
 BENCHMARK(BM_Frame_NewTest)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Frame_MovingSquare)
     ->Args({1920, 1080})
@@ -132,6 +153,10 @@ BENCHMARK(BM_Frame_GalleryHover)
     ->Args({3840, 2160})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Frame_BarReadout)
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame_TouchStroke)
     ->Args({1920, 1080})
     ->Args({3840, 2160})
     ->Unit(benchmark::kMicrosecond);
