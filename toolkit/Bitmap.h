@@ -60,8 +60,8 @@ class Bitmap {
  private:
   friend class ScreenLease;
   std::size_t Count() const { return std::size_t(width_) * std::size_t(height_); }
-  // Sizes the picture, in the window's memory when it is offered at that size; true when the
-  // memory already holds the right number of pixels (in either place).
+  // Moves the picture into the window's memory when it is offered at this size (true), or
+  // out of it, without its pixels, when not (false); the caller then sizes its own memory.
   bool Place(int width, int height);
   // Leaves the window's memory, taking the pixels along when keep is set.
   void MoveOut(bool keep);
