@@ -123,16 +123,6 @@ void BM_KeyToFrame(benchmark::State& state, int family, int variant) {
 }  // namespace
 
 // Every test of families 1 to 24, named BM_KeyToFrame/F<family>V<variant>/W/H.
-void RegisterKeyToFrameBenchmarks() {
-  for (int f = 1; f <= 24; ++f)
-    for (int v = 0; v < TestId::kVariants; ++v) {
-      if (f == 1 && v > 0) break;
-      std::string name = "BM_KeyToFrame/F" + std::to_string(f) + "V" + std::to_string(v);
-      benchmark::RegisterBenchmark(name.c_str(), BM_KeyToFrame, f, v)
-          ->Args({1920, 1080})
-          ->Args({3840, 2160})
-          ->Unit(benchmark::kMicrosecond);
-    }
-}
+void RegisterKeyToFrameBenchmarks() { RegisterPerTest("BM_KeyToFrame", BM_KeyToFrame); }
 
 }  // namespace pb::bench

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Bench.h"
+#include "patterns/TestId.h"
 #include "toolkit/Canvas.h"
 
 namespace pb::bench {
@@ -49,6 +50,19 @@ bool CheckDrawn(benchmark::State& state, const Bitmap& picture, const std::strin
     if ((p[i] & 0xFFFFFF) != word) return true;
   Fail(state, what + (unlike == clBlack ? ": the picture is black" : ": nothing was drawn"));
   return false;
+}
+
+void RegisterPerTest(const std::string& prefix, PerTest run, bool (*keep)(int, int)) {
+  for (int f = 1; f <= 24; ++f)
+    for (int v = 0; v < TestId::kVariants; ++v) {
+      if (f == 1 && v > 0) break;
+      if (keep && !keep(f, v)) continue;
+      std::string name = prefix + "/F" + std::to_string(f) + "V" + std::to_string(v);
+      benchmark::RegisterBenchmark(name.c_str(), run, f, v)
+          ->Args({1920, 1080})
+          ->Args({3840, 2160})
+          ->Unit(benchmark::kMicrosecond);
+    }
 }
 
 TColor UnlikeColour(int family, int variant) {

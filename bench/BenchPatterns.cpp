@@ -43,17 +43,6 @@ void BM_Test(benchmark::State& state, int family, int variant) {
 }  // namespace
 
 // Every test this build can draw, named BM_Test/F<family>V<variant>/W/H.
-void RegisterTestBenchmarks() {
-  for (int f = 1; f <= 24; ++f)
-    for (int v = 0; v < TestId::kVariants; ++v) {
-      if (f == 1 && v > 0) break;  // family 1 draws one picture for every variant
-      if (!Drawable(f, v)) continue;
-      std::string name = "BM_Test/F" + std::to_string(f) + "V" + std::to_string(v);
-      benchmark::RegisterBenchmark(name.c_str(), BM_Test, f, v)
-          ->Args({1920, 1080})
-          ->Args({3840, 2160})
-          ->Unit(benchmark::kMicrosecond);
-    }
-}
+void RegisterTestBenchmarks() { RegisterPerTest("BM_Test", BM_Test, Drawable); }
 
 }  // namespace pb::bench

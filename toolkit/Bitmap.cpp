@@ -12,11 +12,7 @@ namespace pb {
 
 Bitmap::Bitmap(int width, int height, TColor fill) { Resize(width, height, fill); }
 
-Bitmap::Bitmap(const Bitmap& other) : width_(other.width_), height_(other.height_) {
-  other.Uncover();
-  data_.assign(other.pixels_, other.pixels_ + other.Count());
-  pixels_ = data_.data();
-}
+Bitmap::Bitmap(const Bitmap& other) { CopyOwn(other); }
 
 Bitmap::Bitmap(Bitmap&& other) noexcept { TakeFrom(std::move(other)); }
 
@@ -24,15 +20,20 @@ Bitmap::Bitmap(Bitmap&& other) noexcept { TakeFrom(std::move(other)); }
 Bitmap& Bitmap::operator=(const Bitmap& other) {
   if (this == &other) return *this;
   other.Uncover();
-  if (!Place(other.width_, other.height_)) {
-    data_.assign(other.pixels_, other.pixels_ + other.Count());
-    pixels_ = data_.data();
-    width_ = other.width_;
-    height_ = other.height_;
-  } else if (other.Count() > 0) {
+  if (!Place(other.width_, other.height_))
+    CopyOwn(other);
+  else
     std::copy_n(other.pixels_, other.Count(), pixels_);
-  }
   return *this;
+}
+
+// Other's size and pixels, in memory of its own (reused when large enough).
+void Bitmap::CopyOwn(const Bitmap& other) {
+  other.Uncover();
+  data_.assign(other.pixels_, other.pixels_ + other.Count());
+  pixels_ = data_.data();
+  width_ = other.width_;
+  height_ = other.height_;
 }
 
 Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
@@ -49,18 +50,14 @@ Bitmap::~Bitmap() {
 
 // Into a picture that is not in the window's memory; the lease, if any, stays with this one.
 void Bitmap::TakeFrom(Bitmap&& other) {
+  if (other.OnScreen()) return CopyOwn(other);
   width_ = other.width_;
   height_ = other.height_;
-  if (other.OnScreen()) {
-    other.Uncover();
-    data_.assign(other.pixels_, other.pixels_ + other.Count());
-  } else {
-    data_ = std::move(other.data_);
-    other.data_ = decltype(data_)();
-    other.pixels_ = nullptr;
-    other.width_ = other.height_ = 0;
-  }
+  data_ = std::move(other.data_);
   pixels_ = data_.data();
+  other.data_ = decltype(data_)();
+  other.pixels_ = nullptr;
+  other.width_ = other.height_ = 0;
 }
 
 void Bitmap::ShareScreen(std::shared_ptr<ScreenLease> lease) {

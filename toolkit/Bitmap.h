@@ -66,6 +66,7 @@ class Bitmap {
   // Leaves the window's memory, taking the pixels along when keep is set.
   void MoveOut(bool keep);
   void TakeFrom(Bitmap&& other);
+  void CopyOwn(const Bitmap& other);
 
   // Leaves new elements uninitialised, so that Allocate writes nothing.
   template <class T>

@@ -67,7 +67,6 @@ const Bitmap& Image::Shown() const {
 }
 
 void Image::Paint(Bitmap& target, Point origin, const Rect& clip) const {
-  picture_.Uncover();
   Blit(Shown(), origin, target, clip, KeyPixel());
 }
 

@@ -138,6 +138,15 @@ class SharedScreen : public ::testing::Test {
     Draw(b, seed);
   }
   void Present(bool full = false) { presenter_->Present({&main_, &bar_}, full); }
+  // The window back to its own size (its event handled), and fond drawn onto it again.
+  void BackToSizeAndDraw(std::uint32_t seed) {
+    SDL_SetWindowSize(window_, kW, kH);
+    presenter_->WindowResized();
+    Present();
+    DrawFond(seed);
+    ASSERT_TRUE(fond_.Picture().OnScreen());
+    Present();
+  }
   // The window's pixels equal the reference composition. They are read first: composing the
   // reference reads the picture, which puts back its pixels under what covers it.
   void ExpectScreen(const char* step) {
@@ -239,12 +248,7 @@ TEST_F(SharedScreen, PictureKeepsItsPixelsWhenTheWindowsPixelsGo) {
   EXPECT_TRUE(fond_.Picture() == Drawn(kW, kH, 5));
   Present();
   ExpectScreen("resized");
-  SDL_SetWindowSize(window_, kW, kH);
-  presenter_->WindowResized();
-  Present();
-  DrawFond(6);
-  ASSERT_TRUE(fond_.Picture().OnScreen());
-  Present();
+  ASSERT_NO_FATAL_FAILURE(BackToSizeAndDraw(6));
   ExpectScreen("back to size");
   // Resized with a frame before the event: SDL refuses the old pixels, which are still there
   // to be copied from.
@@ -254,12 +258,7 @@ TEST_F(SharedScreen, PictureKeepsItsPixelsWhenTheWindowsPixelsGo) {
   EXPECT_FALSE(fond_.Picture().OnScreen());
   EXPECT_TRUE(fond_.Picture() == Drawn(kW, kH, 6));
   // The presenter closed (the window moving to another monitor) while the picture is on it.
-  SDL_SetWindowSize(window_, kW, kH);
-  presenter_->WindowResized();
-  Present();
-  DrawFond(7);
-  ASSERT_TRUE(fond_.Picture().OnScreen());
-  Present();
+  ASSERT_NO_FATAL_FAILURE(BackToSizeAndDraw(7));
   presenter_.reset();
   EXPECT_FALSE(fond_.Picture().OnScreen());
   EXPECT_TRUE(fond_.Picture() == Drawn(kW, kH, 7));
