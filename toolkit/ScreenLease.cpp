@@ -3,9 +3,15 @@
 
 #include <cstring>
 
+#include "toolkit/BandPool.h"
 #include "toolkit/Bitmap.h"
 
 namespace pb {
+
+namespace {
+// Rows of a large area given to one thread, as for a frame's redraw.
+constexpr int kBandRows = 64;
+}  // namespace
 
 void ScreenLease::Offer(std::uint32_t* memory, int width, int height) {
   if (memory == memory_ && width == width_ && height == height_) return;
@@ -44,9 +50,11 @@ void ScreenLease::Cover(const Rect& area) {
   p.Area = r;
   p.Pixels.resize(std::size_t(r.Width()) * r.Height());
   const std::size_t rowBytes = std::size_t(r.Width()) * 4;
-  for (int y = r.Top; y < r.Bottom; ++y)
-    std::memcpy(p.Pixels.data() + std::size_t(y - r.Top) * r.Width(),
-                memory_ + std::size_t(y) * width_ + r.Left, rowBytes);
+  ForEachBand(r.Top, r.Bottom, kBandRows, [&](int top, int bottom) {
+    for (int y = top; y < bottom; ++y)
+      std::memcpy(p.Pixels.data() + std::size_t(y - r.Top) * r.Width(),
+                  memory_ + std::size_t(y) * width_ + r.Left, rowBytes);
+  });
 }
 
 // Last covered first, so that overlapping areas end with what lay beneath them all.
@@ -55,9 +63,11 @@ void ScreenLease::Restore() {
     const Patch& p = patches_[--covered_];
     const Rect& r = p.Area;
     const std::size_t rowBytes = std::size_t(r.Width()) * 4;
-    for (int y = r.Top; y < r.Bottom; ++y)
-      std::memcpy(memory_ + std::size_t(y) * width_ + r.Left,
-                  p.Pixels.data() + std::size_t(y - r.Top) * r.Width(), rowBytes);
+    ForEachBand(r.Top, r.Bottom, kBandRows, [&](int top, int bottom) {
+      for (int y = top; y < bottom; ++y)
+        std::memcpy(memory_ + std::size_t(y) * width_ + r.Left,
+                    p.Pixels.data() + std::size_t(y - r.Top) * r.Width(), rowBytes);
+    });
     restored_.push_back(r);
   }
 }
