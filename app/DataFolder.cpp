@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "toolkit/SafeFile.h"
-#include "toolkit/System.h"
+#include "toolkit/base/SafeFile.h"
+#include "toolkit/base/System.h"
 
 namespace pb {
 

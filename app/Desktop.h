@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "toolkit/DisplayFacts.h"
+#include "toolkit/display/DisplayFacts.h"
 
 namespace pb {
 

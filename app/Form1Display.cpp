@@ -2,7 +2,7 @@
 // test screen hides and shows.
 #include "app/Form1.h"
 #include "app/Trace.h"
-#include "toolkit/Clock.h"
+#include "toolkit/base/Clock.h"
 
 namespace pb {
 

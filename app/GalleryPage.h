@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "patterns/Catalogue.h"
-#include "toolkit/Image.h"
-#include "toolkit/Panel.h"
+#include "toolkit/ui/Image.h"
+#include "toolkit/ui/Panel.h"
 
 namespace pb {
 

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <system_error>
 
-#include "toolkit/ExecutablePath.h"
+#include "toolkit/base/ExecutablePath.h"
 
 namespace pb {
 

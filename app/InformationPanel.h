@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "monitorinfo/InfoRow.h"
-#include "toolkit/Image.h"
-#include "toolkit/Label.h"
-#include "toolkit/Panel.h"
-#include "toolkit/RoundButton.h"
+#include "toolkit/ui/Image.h"
+#include "toolkit/ui/Label.h"
+#include "toolkit/ui/Panel.h"
+#include "toolkit/ui/RoundButton.h"
 
 namespace pb {
 

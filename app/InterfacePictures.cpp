@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/Shapes.h"
-#include "toolkit/Canvas.h"
+#include "toolkit/raster/Canvas.h"
 
 namespace pb {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "presentation/Navigation.h"
-#include "toolkit/Bitmap.h"
+#include "toolkit/raster/Bitmap.h"
 
 namespace pb {
 

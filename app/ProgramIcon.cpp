@@ -1,7 +1,7 @@
 // The window icon: the same monitor as dist/icons/pixbrook.svg, laid out on a 64-pixel grid.
 #include "app/ProgramIcon.h"
 
-#include "toolkit/Canvas.h"
+#include "toolkit/raster/Canvas.h"
 
 namespace pb {
 

@@ -1,7 +1,7 @@
 // The program's window icon, drawn in code after the installed icon's design.
 #pragma once
-#include "toolkit/Bitmap.h"
-#include "toolkit/Colour.h"
+#include "toolkit/base/Colour.h"
+#include "toolkit/raster/Bitmap.h"
 
 namespace pb {
 

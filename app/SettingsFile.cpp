@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "toolkit/SafeFile.h"
+#include "toolkit/base/SafeFile.h"
 
 namespace pb {
 

@@ -1,9 +1,9 @@
 // The settings panel: header with title and close button, and the four toggles with captions.
 #pragma once
-#include "toolkit/Image.h"
-#include "toolkit/Label.h"
-#include "toolkit/Panel.h"
-#include "toolkit/RoundButton.h"
+#include "toolkit/ui/Image.h"
+#include "toolkit/ui/Label.h"
+#include "toolkit/ui/Panel.h"
+#include "toolkit/ui/RoundButton.h"
 
 namespace pb {
 

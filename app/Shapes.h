@@ -3,7 +3,7 @@
 #pragma once
 #include <functional>
 
-#include "toolkit/Bitmap.h"
+#include "toolkit/raster/Bitmap.h"
 
 namespace pb::shapes {
 

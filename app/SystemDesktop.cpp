@@ -3,8 +3,8 @@
 
 #include "app/Trace.h"
 #include "presentation/ProcessPriority.h"
-#include "toolkit/Application.h"
-#include "toolkit/Shell.h"
+#include "toolkit/base/Shell.h"
+#include "toolkit/platform/Application.h"
 
 namespace pb {
 

@@ -2,7 +2,7 @@
 // opening, the process's priority, and the application's main loop to end.
 #pragma once
 #include "app/Desktop.h"
-#include "toolkit/Geometry.h"
+#include "toolkit/base/Geometry.h"
 
 namespace pb {
 

@@ -2,7 +2,7 @@
 // environment variable PIXBROOK_TOUCH names them (none, single or multi).
 #pragma once
 #include "patterns/Catalogue.h"
-#include "toolkit/TouchDevices.h"
+#include "toolkit/input/TouchDevices.h"
 
 namespace pb {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "toolkit/Application.h"
+#include "toolkit/platform/Application.h"
 
 namespace pb {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "toolkit/Bitmap.h"
+#include "toolkit/raster/Bitmap.h"
 
 namespace pb::bench {
 

@@ -1,7 +1,7 @@
 // Canvas primitives at full-screen scale: many small fills, a screen-high ellipse, many
 // vertical lines and thumbnail-to-screen stretches; compare with the full-frame fill yardstick.
 #include "Bench.h"
-#include "toolkit/Canvas.h"
+#include "toolkit/raster/Canvas.h"
 
 namespace {
 

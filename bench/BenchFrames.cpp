@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "Bench.h"
-#include "toolkit/Image.h"
-#include "toolkit/Label.h"
-#include "toolkit/Panel.h"
-#include "toolkit/WindowPainter.h"
+#include "toolkit/frame/WindowPainter.h"
+#include "toolkit/ui/Image.h"
+#include "toolkit/ui/Label.h"
+#include "toolkit/ui/Panel.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 
 #include "Bench.h"
 #include "app/Form1.h"
-#include "toolkit/AudioPlayer.h"
-#include "toolkit/EventRouter.h"
-#include "toolkit/TimerQueue.h"
-#include "toolkit/WindowPainter.h"
+#include "toolkit/base/TimerQueue.h"
+#include "toolkit/frame/WindowPainter.h"
+#include "toolkit/media/AudioPlayer.h"
+#include "toolkit/ui/EventRouter.h"
 #include "touchsound/ClickSound.h"
 #include "touchsound/TestSounds.h"
 

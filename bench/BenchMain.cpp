@@ -5,7 +5,7 @@
 
 #include "Bench.h"
 #include "patterns/TestId.h"
-#include "toolkit/Canvas.h"
+#include "toolkit/raster/Canvas.h"
 
 namespace pb::bench {
 

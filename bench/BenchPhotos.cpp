@@ -5,7 +5,7 @@
 #include "Bench.h"
 #include "assets/Asset.h"
 #include "patterns/TestPhotos.h"
-#include "toolkit/JpegFile.h"
+#include "toolkit/imagefile/JpegFile.h"
 
 namespace {
 

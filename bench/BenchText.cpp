@@ -1,7 +1,7 @@
 // Text drawing alone: one line of sample text, and lines whose size changes every time.
 #include "Bench.h"
 #include "patterns/TextHelpers.h"
-#include "toolkit/Canvas.h"
+#include "toolkit/raster/Canvas.h"
 
 namespace {
 

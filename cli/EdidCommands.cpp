@@ -12,7 +12,7 @@
 #include "monitorinfo/RegistryError.h"
 #include "monitorinfo/TextCodec.h"
 #include "monitorinfo/VideoModeRows.h"
-#include "toolkit/DisplayFacts.h"
+#include "toolkit/display/DisplayFacts.h"
 
 namespace pb {
 

@@ -10,8 +10,8 @@
 #include "cli/EdidCommands.h"
 #include "patterns/Catalogue.h"
 #include "patterns/Patterns.h"
-#include "toolkit/FontEngine.h"
-#include "toolkit/PngFile.h"
+#include "toolkit/imagefile/PngFile.h"
+#include "toolkit/text/FontEngine.h"
 #include "touchsound/TouchSoundRender.h"
 
 namespace {

@@ -1,5 +1,5 @@
-# Include paths by layer. Sources name headers by folder ("toolkit/Canvas.h"); each folder is
-# reachable from a directory of the build that holds a link to that folder and nothing else,
+# Include paths by layer. Sources name headers by folder ("toolkit/raster/Canvas.h"); each folder
+# is reachable from a directory of the build that holds a link to that folder and nothing else,
 # so a target sees only the folders of the targets it links.
 set(PIXBROOK_LAYER_INCLUDE "${CMAKE_BINARY_DIR}/layers")
 
@@ -9,28 +9,52 @@ function(pixbrook_sources out dir)
   set(${out} ${srcs} PARENT_SCOPE)
 endfunction()
 
-# Makes ${PIXBROOK_LAYER_INCLUDE}/<folder>/<folder>, a link to the source folder.
+# The include directory that reaches folder (and nothing else): for "toolkit/raster" it is
+# ${PIXBROOK_LAYER_INCLUDE}/toolkit_raster, holding toolkit/raster, a link to the source folder.
+function(pixbrook_layer_dir out folder)
+  string(REPLACE "/" "_" key "${folder}")
+  set(${out} "${PIXBROOK_LAYER_INCLUDE}/${key}" PARENT_SCOPE)
+endfunction()
+
+# Makes the link behind pixbrook_layer_dir(folder).
 function(pixbrook_layer_links folder)
-  set(dir "${PIXBROOK_LAYER_INCLUDE}/${folder}")
-  if(NOT IS_SYMLINK "${dir}/${folder}")
-    file(MAKE_DIRECTORY "${dir}")
-    file(CREATE_LINK "${CMAKE_SOURCE_DIR}/${folder}" "${dir}/${folder}" SYMBOLIC)
+  pixbrook_layer_dir(dir ${folder})
+  set(link "${dir}/${folder}")
+  if(NOT IS_SYMLINK "${link}")
+    get_filename_component(parent "${link}" DIRECTORY)
+    file(MAKE_DIRECTORY "${parent}")
+    file(CREATE_LINK "${CMAKE_SOURCE_DIR}/${folder}" "${link}" SYMBOLIC)
   endif()
 endfunction()
 
-# A static library of the sources of folder, minus those matching the optional EXCLUDE regex.
-# A top-level folder's headers are public to whatever links the library; a subfolder's
-# (toolkit/posix) are reached through its parent's.
+# A library of the sources of folder, minus those matching the optional EXCLUDE regex, whose
+# headers are public to whatever links it. A folder of headers alone is an interface library.
 function(pixbrook_layer target folder)
   cmake_parse_arguments(ARG "" "EXCLUDE" "" ${ARGN})
   pixbrook_sources(srcs ${folder})
   if(ARG_EXCLUDE)
     list(FILTER srcs EXCLUDE REGEX "${ARG_EXCLUDE}")
   endif()
-  add_library(${target} STATIC ${srcs})
-  if(NOT folder MATCHES "/")
-    pixbrook_layer_links(${folder})
-    target_include_directories(${target} PUBLIC "${PIXBROOK_LAYER_INCLUDE}/${folder}")
+  pixbrook_layer_links(${folder})
+  pixbrook_layer_dir(dir ${folder})
+  if(srcs)
+    add_library(${target} STATIC ${srcs})
+    target_include_directories(${target} PUBLIC "${dir}")
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE "${dir}")
   endif()
   set(${target}_SOURCES ${srcs} PARENT_SCOPE)
+endfunction()
+
+# pixbrook_layer, then links the target to the layers beneath it (PUBLIC, or INTERFACE for a
+# folder of headers alone).
+function(pixbrook_sublayer target folder)
+  pixbrook_layer(${target} ${folder})
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    target_link_libraries(${target} INTERFACE ${ARGN})
+  else()
+    target_link_libraries(${target} PUBLIC ${ARGN})
+  endif()
 endfunction()

@@ -1,7 +1,7 @@
 // The local computer's name, as the monitor search addresses its registry.
 #include "monitorinfo/ComputerName.h"
 
-#include "toolkit/System.h"
+#include "toolkit/base/System.h"
 
 namespace pb {
 

@@ -1,7 +1,7 @@
 // The decimal separator of the user's locale.
 #include "monitorinfo/DecimalSeparator.h"
 
-#include "toolkit/System.h"
+#include "toolkit/base/System.h"
 
 namespace pb {
 

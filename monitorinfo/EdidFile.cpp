@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "monitorinfo/TextCodec.h"
-#include "toolkit/SafeFile.h"
+#include "toolkit/base/SafeFile.h"
 
 namespace pb {
 

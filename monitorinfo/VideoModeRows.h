@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "monitorinfo/InfoRow.h"
-#include "toolkit/DisplayFacts.h"
+#include "toolkit/display/DisplayFacts.h"
 
 namespace pb {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "assets/Asset.h"
-#include "toolkit/JpegFile.h"
+#include "toolkit/imagefile/JpegFile.h"
 
 namespace pb {
 

@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "toolkit/Bitmap.h"
+#include "toolkit/raster/Bitmap.h"
 
 namespace pb {
 

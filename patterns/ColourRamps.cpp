@@ -4,7 +4,7 @@
 
 #include "patterns/Patterns.h"
 #include "patterns/RepeatRows.h"
-#include "toolkit/BandPool.h"
+#include "toolkit/base/BandPool.h"
 
 namespace pb {
 

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "patterns/Patterns.h"
-#include "toolkit/BandPool.h"
+#include "toolkit/base/BandPool.h"
 
 namespace pb {
 

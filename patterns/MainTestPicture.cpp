@@ -3,7 +3,7 @@
 #include "patterns/Patterns.h"
 #include "patterns/RepeatRows.h"
 #include "patterns/Tiles.h"
-#include "toolkit/BandPool.h"
+#include "toolkit/base/BandPool.h"
 
 namespace pb {
 

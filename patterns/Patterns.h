@@ -5,7 +5,7 @@
 #include <string>
 
 #include "patterns/TestId.h"
-#include "toolkit/Canvas.h"
+#include "toolkit/raster/Canvas.h"
 
 namespace pb {
 

@@ -4,7 +4,7 @@
 #pragma once
 #include <functional>
 
-#include "toolkit/Canvas.h"
+#include "toolkit/raster/Canvas.h"
 
 namespace pb {
 

@@ -1,7 +1,7 @@
 // Family 24: a 1920 x 1080 photograph, pixel for pixel on screens no larger than it, otherwise
 // scaled to fit between black bars.
 #pragma once
-#include "toolkit/Canvas.h"
+#include "toolkit/raster/Canvas.h"
 
 namespace pb {
 

@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "toolkit/Canvas.h"
+#include "toolkit/raster/Canvas.h"
 
 namespace pb {
 

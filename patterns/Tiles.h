@@ -1,6 +1,6 @@
 // Gallery thumbnails that double as pattern tiles, generated from their pixel rules (110 x 110).
 #pragma once
-#include "toolkit/Bitmap.h"
+#include "toolkit/raster/Bitmap.h"
 
 namespace pb {
 

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "toolkit/Canvas.h"
+#include "toolkit/raster/Canvas.h"
 
 namespace pb {
 

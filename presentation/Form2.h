@@ -5,9 +5,9 @@
 #include <string>
 
 #include "presentation/ProgramState.h"
-#include "toolkit/Form.h"
-#include "toolkit/Label.h"
-#include "toolkit/Timer.h"
+#include "toolkit/base/Timer.h"
+#include "toolkit/ui/Form.h"
+#include "toolkit/ui/Label.h"
 
 namespace pb {
 

@@ -1,7 +1,7 @@
 // Screen-edge geometry of the test screen: the four bands, the click zones and the arrows.
 #pragma once
 #include "patterns/TestId.h"
-#include "toolkit/Geometry.h"
+#include "toolkit/base/Geometry.h"
 
 namespace pb {
 

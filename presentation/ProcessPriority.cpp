@@ -1,7 +1,7 @@
 // Priority codes mapped onto nice values.
 #include "presentation/ProcessPriority.h"
 
-#include "toolkit/System.h"
+#include "toolkit/base/System.h"
 
 namespace pb {
 

@@ -5,7 +5,7 @@
 
 #include "patterns/Catalogue.h"
 #include "patterns/TestId.h"
-#include "toolkit/Bitmap.h"
+#include "toolkit/raster/Bitmap.h"
 
 namespace pb {
 

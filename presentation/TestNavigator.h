@@ -2,7 +2,7 @@
 #pragma once
 #include "presentation/MainWindow.h"
 #include "presentation/ProgramState.h"
-#include "toolkit/Events.h"
+#include "toolkit/ui/Events.h"
 
 namespace pb {
 

@@ -9,8 +9,8 @@
 #include "presentation/Form2.h"
 #include "presentation/ProgramState.h"
 #include "presentation/TouchSoundScreen.h"
-#include "toolkit/Image.h"
-#include "toolkit/Timer.h"
+#include "toolkit/base/Timer.h"
+#include "toolkit/ui/Image.h"
 
 namespace pb {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "patterns/TestId.h"
-#include "toolkit/Bitmap.h"
+#include "toolkit/raster/Bitmap.h"
 
 namespace pb {
 

@@ -1,7 +1,7 @@
 // Family 25's screen, the touch tests (variants 0 to 5) and the speaker test (variant 6): the
 // test screen hands it the fresh canvas of fond where other families run their drawing.
 #pragma once
-#include "toolkit/Canvas.h"
+#include "toolkit/raster/Canvas.h"
 
 namespace pb {
 

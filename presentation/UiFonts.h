@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "toolkit/Font.h"
+#include "toolkit/text/Font.h"
 
 namespace pb {
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "toolkit/Canvas.h"
+#include "toolkit/raster/Canvas.h"
 
 namespace pb {
 

@@ -1,6 +1,6 @@
 // A picture turned about its centre, by a parallelogram copy onto a background.
 #pragma once
-#include "toolkit/Bitmap.h"
+#include "toolkit/raster/Bitmap.h"
 
 namespace pb {
 

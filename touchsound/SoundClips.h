@@ -3,7 +3,7 @@
 #pragma once
 #include <memory>
 
-#include "toolkit/AudioPlayer.h"
+#include "toolkit/media/AudioPlayer.h"
 #include "touchsound/ClickSound.h"
 #include "touchsound/TestSounds.h"
 

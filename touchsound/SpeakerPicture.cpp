@@ -1,6 +1,6 @@
 // The loudspeaker picture of the speaker test, drawn with the canvas: two cabinets flanking a
 // large round woofer, in greys on black.
-#include "toolkit/Canvas.h"
+#include "toolkit/raster/Canvas.h"
 #include "touchsound/TestPictures.h"
 
 namespace pb {

@@ -2,8 +2,8 @@
 #pragma once
 #include <cstdint>
 
-#include "toolkit/AudioPlayer.h"
-#include "toolkit/Timer.h"
+#include "toolkit/base/Timer.h"
+#include "toolkit/media/AudioPlayer.h"
 
 namespace pb {
 

@@ -1,6 +1,6 @@
 // The pictures of the touch and speaker tests.
 #pragma once
-#include "toolkit/Bitmap.h"
+#include "toolkit/raster/Bitmap.h"
 
 namespace pb {
 

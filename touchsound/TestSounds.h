@@ -1,6 +1,6 @@
 // The players of the touch and speaker tests: the confirmation and the three speaker clips.
 #pragma once
-#include "toolkit/AudioPlayer.h"
+#include "toolkit/media/AudioPlayer.h"
 
 namespace pb {
 

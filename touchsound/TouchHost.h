@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "toolkit/Colour.h"
+#include "toolkit/base/Colour.h"
 
 namespace pb {
 

@@ -1,9 +1,10 @@
 // Family 25 set up on a bare form holding fond and work, composed like the window's screen.
 #include "touchsound/TouchSoundRender.h"
 
-#include "toolkit/Compositor.h"
-#include "toolkit/Form.h"
-#include "toolkit/Image.h"
+#include "toolkit/frame/FrameBuilder.h"
+#include "toolkit/ui/Compositor.h"
+#include "toolkit/ui/Form.h"
+#include "toolkit/ui/Image.h"
 #include "touchsound/TouchSoundTests.h"
 
 namespace pb {

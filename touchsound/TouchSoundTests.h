@@ -3,8 +3,8 @@
 #pragma once
 #include "presentation/ProgramState.h"
 #include "presentation/TouchSoundScreen.h"
-#include "toolkit/Image.h"
-#include "toolkit/TimerQueue.h"
+#include "toolkit/base/TimerQueue.h"
+#include "toolkit/ui/Image.h"
 #include "touchsound/SpeakerSequence.h"
 #include "touchsound/TestSounds.h"
 #include "touchsound/TouchTests.h"

@@ -5,12 +5,12 @@
 #include <deque>
 
 #include "presentation/ProgramState.h"
-#include "toolkit/Canvas.h"
-#include "toolkit/Events.h"
-#include "toolkit/Image.h"
-#include "toolkit/Timer.h"
-#include "toolkit/TimerQueue.h"
-#include "toolkit/TouchFrame.h"
+#include "toolkit/base/Timer.h"
+#include "toolkit/base/TimerQueue.h"
+#include "toolkit/input/TouchFrame.h"
+#include "toolkit/raster/Canvas.h"
+#include "toolkit/ui/Events.h"
+#include "toolkit/ui/Image.h"
 #include "touchsound/TouchHost.h"
 #include "touchsound/TouchState.h"
 

@@ -8,9 +8,10 @@
 #include "TempDir.h"
 #include "app/Form1.h"
 #include "tests/support/FakePlayers.h"
-#include "toolkit/Compositor.h"
-#include "toolkit/EventRouter.h"
-#include "toolkit/TimerQueue.h"
+#include "toolkit/base/TimerQueue.h"
+#include "toolkit/frame/FrameBuilder.h"
+#include "toolkit/ui/Compositor.h"
+#include "toolkit/ui/EventRouter.h"
 
 namespace pb::testing {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "app/Trace.h"
-#include "toolkit/Application.h"
+#include "toolkit/platform/Application.h"
 
 namespace pb {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "WaveBytes.h"
-#include "toolkit/AudioDevice.h"
+#include "toolkit/media/AudioDevice.h"
 
 namespace pb {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "WaveBytes.h"
-#include "toolkit/WaveClip.h"
+#include "toolkit/media/WaveClip.h"
 
 namespace pb {
 namespace {

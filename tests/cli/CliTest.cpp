@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/PngFile.h"
+#include "toolkit/imagefile/PngFile.h"
 
 extern char** environ;
 

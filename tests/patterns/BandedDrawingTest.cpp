@@ -5,7 +5,7 @@
 #include "PatternTestUtil.h"
 #include "patterns/Catalogue.h"
 #include "patterns/Patterns.h"
-#include "toolkit/BandPool.h"
+#include "toolkit/base/BandPool.h"
 
 namespace pb::test {
 namespace {

@@ -1,6 +1,6 @@
 // What each pixel of the pixel-structure tests must be, as rules of the pixel's coordinates.
 #pragma once
-#include "toolkit/Colour.h"
+#include "toolkit/base/Colour.h"
 
 namespace pb::test {
 

@@ -9,7 +9,7 @@
 
 #include "tests/patterns/PatternTestUtil.h"
 #include "tests/text/TextCheck.h"
-#include "toolkit/Canvas.h"
+#include "toolkit/raster/Canvas.h"
 
 namespace pb::test {
 

@@ -8,7 +8,7 @@
 
 #include "assets/Asset.h"
 #include "tests/photos/PhotoTestUtil.h"
-#include "toolkit/JpegFile.h"
+#include "toolkit/imagefile/JpegFile.h"
 
 namespace pb {
 namespace {

@@ -1,11 +1,11 @@
 // JPEG decoding: exact pixels for good files, a clean error and an untouched bitmap for bad ones.
-#include "toolkit/JpegFile.h"
+#include "toolkit/imagefile/JpegFile.h"
 
 #include <gtest/gtest.h>
 
 #include "tests/patterns/PatternTestUtil.h"
 #include "tests/photos/PhotoTestUtil.h"
-#include "toolkit/PngFile.h"
+#include "toolkit/imagefile/PngFile.h"
 
 namespace pb {
 namespace {

@@ -12,7 +12,7 @@
 #include "patterns/AssetPictures.h"
 #include "patterns/Patterns.h"
 #include "tests/patterns/PatternTestUtil.h"
-#include "toolkit/PngFile.h"
+#include "toolkit/imagefile/PngFile.h"
 
 namespace pb {
 namespace {

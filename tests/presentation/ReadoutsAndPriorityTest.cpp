@@ -4,8 +4,8 @@
 #include "presentation/Form2.h"
 #include "presentation/ProcessPriority.h"
 #include "presentation/ProgramState.h"
-#include "toolkit/Canvas.h"
-#include "toolkit/TimerQueue.h"
+#include "toolkit/base/TimerQueue.h"
+#include "toolkit/raster/Canvas.h"
 
 namespace pb {
 namespace {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "toolkit/AudioPlayer.h"
+#include "toolkit/media/AudioPlayer.h"
 #include "touchsound/TestSounds.h"
 
 namespace pb::testing {

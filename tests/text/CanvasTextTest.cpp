@@ -5,7 +5,7 @@
 #include <string>
 
 #include "tests/text/TextCheck.h"
-#include "toolkit/FontEngine.h"
+#include "toolkit/text/FontEngine.h"
 
 namespace pb::test {
 namespace {

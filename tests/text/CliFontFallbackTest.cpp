@@ -8,7 +8,7 @@
 
 #include "tests/app/TempDir.h"
 #include "tests/text/TextCheck.h"
-#include "toolkit/PngFile.h"
+#include "toolkit/imagefile/PngFile.h"
 
 namespace pb::test {
 namespace {

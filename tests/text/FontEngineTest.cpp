@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tests/app/TempDir.h"
-#include "toolkit/FontEngine.h"
+#include "toolkit/text/FontEngine.h"
 
 namespace pb::test {
 namespace {

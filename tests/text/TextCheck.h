@@ -6,7 +6,7 @@
 #include <string>
 
 #include "tests/patterns/PatternTestUtil.h"
-#include "toolkit/Canvas.h"
+#include "toolkit/raster/Canvas.h"
 
 namespace pb::test {
 

@@ -10,8 +10,8 @@
 #include <tuple>
 #include <vector>
 
-#include "toolkit/BandPool.h"
-#include "toolkit/Canvas.h"
+#include "toolkit/base/BandPool.h"
+#include "toolkit/raster/Canvas.h"
 
 namespace pb {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <climits>
 
-#include "toolkit/Bitmap.h"
+#include "toolkit/raster/Bitmap.h"
 
 namespace pb {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/Canvas.h"
+#include "toolkit/raster/Canvas.h"
 
 namespace pb::test {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "toolkit/PngFile.h"
+#include "toolkit/imagefile/PngFile.h"
 
 namespace pb {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/SafeFile.h"
+#include "toolkit/base/SafeFile.h"
 
 namespace pb {
 namespace {

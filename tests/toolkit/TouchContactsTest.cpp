@@ -5,7 +5,7 @@
 #include <climits>
 #include <cmath>
 
-#include "toolkit/TouchContacts.h"
+#include "toolkit/input/TouchContacts.h"
 
 namespace pb {
 namespace {

@@ -2,7 +2,7 @@
 // unconsumed one passes, and a press decides for its moves and its release.
 #include <gtest/gtest.h>
 
-#include "toolkit/TouchMouseFilter.h"
+#include "toolkit/input/TouchMouseFilter.h"
 
 namespace pb {
 namespace {

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "toolkit/System.h"
+#include "toolkit/base/System.h"
 
 namespace pb {
 namespace {

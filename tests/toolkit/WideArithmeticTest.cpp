@@ -1,6 +1,6 @@
 // Exact products and floor divisions: signs, the 64-bit extremes, and agreement with the
 // compiler's 128-bit type where it has one.
-#include "toolkit/WideArithmetic.h"
+#include "toolkit/base/WideArithmetic.h"
 
 #include <gtest/gtest.h>
 

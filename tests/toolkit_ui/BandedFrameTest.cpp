@@ -2,8 +2,8 @@
 // gives on one thread.
 #include <gtest/gtest.h>
 
-#include "toolkit/BandPool.h"
-#include "toolkit/FrameBuilder.h"
+#include "toolkit/base/BandPool.h"
+#include "toolkit/frame/FrameBuilder.h"
 
 namespace pb {
 namespace {
@@ -25,10 +25,10 @@ TEST(BandedFrame, RedrawOnManyThreadsAsOnOne) {
   frame.BaseShown = true;
   frame.BaseArea = {0, 0, 1000, 700};
   frame.BaseColour = 0x00203040;
-  frame.Layers = {{&fond, {0, 0, 1000, 650}, &fond, std::nullopt, 1},
-                  {&panel, {350, 150, 650, 550}, &panel, std::nullopt, 2},
-                  {&keyed, {600, 101, 690, 434}, &keyed, 0x00FF00FF, 3},
-                  {&bar, {0, 0, 1000, 60}, &bar, std::nullopt, 4}};
+  frame.Layers = {{nullptr, {0, 0, 1000, 650}, &fond, std::nullopt, 1},
+                  {nullptr, {350, 150, 650, 550}, &panel, std::nullopt, 2},
+                  {nullptr, {600, 101, 690, 434}, &keyed, 0x00FF00FF, 3},
+                  {nullptr, {0, 0, 1000, 60}, &bar, std::nullopt, 4}};
   Bitmap one(1000, 700, clBlack), many(1000, 700, clBlack);
   SetSharedBandThreads(1);
   DrawFrame(frame, one, {0, 0, 1000, 700});
@@ -49,7 +49,7 @@ TEST(BandedFrame, BaseColourInsideBlackAround) {
   frame.BaseArea = {100, 50, 900, 600};
   frame.BaseColour = 0x00203040;
   const Bitmap small = Pattern(50, 40, 5);
-  frame.Layers = {{&small, {880, 580, 930, 620}, &small, std::nullopt, 1}};
+  frame.Layers = {{nullptr, {880, 580, 930, 620}, &small, std::nullopt, 1}};
   Bitmap screen(1000, 700, 0x00FFFFFF);
   DrawFrame(frame, screen, {0, 0, 1000, 700});
   for (int y = 0; y < 700; ++y)

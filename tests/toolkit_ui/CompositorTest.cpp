@@ -4,12 +4,13 @@
 
 #include <string>
 
-#include "toolkit/Canvas.h"
-#include "toolkit/Compositor.h"
-#include "toolkit/Image.h"
-#include "toolkit/Label.h"
-#include "toolkit/Panel.h"
-#include "toolkit/RoundButton.h"
+#include "toolkit/frame/FrameBuilder.h"
+#include "toolkit/raster/Canvas.h"
+#include "toolkit/ui/Compositor.h"
+#include "toolkit/ui/Image.h"
+#include "toolkit/ui/Label.h"
+#include "toolkit/ui/Panel.h"
+#include "toolkit/ui/RoundButton.h"
 
 namespace pb {
 namespace {

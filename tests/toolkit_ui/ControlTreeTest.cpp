@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "toolkit/Image.h"
-#include "toolkit/Panel.h"
+#include "toolkit/ui/Image.h"
+#include "toolkit/ui/Panel.h"
 
 namespace pb {
 namespace {

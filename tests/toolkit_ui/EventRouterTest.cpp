@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "toolkit/EventRouter.h"
-#include "toolkit/Image.h"
-#include "toolkit/Panel.h"
-#include "toolkit/RoundButton.h"
+#include "toolkit/ui/EventRouter.h"
+#include "toolkit/ui/Image.h"
+#include "toolkit/ui/Panel.h"
+#include "toolkit/ui/RoundButton.h"
 
 namespace pb {
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "tests/toolkit_ui/PainterReference.h"
-#include "toolkit/Compositor.h"
-#include "toolkit/FrameBuilder.h"
-#include "toolkit/Image.h"
-#include "toolkit/Panel.h"
+#include "toolkit/frame/FrameBuilder.h"
+#include "toolkit/ui/Compositor.h"
+#include "toolkit/ui/Image.h"
+#include "toolkit/ui/Panel.h"
 
 namespace pb {
 namespace {
@@ -101,7 +101,7 @@ TEST(FrameBuilder, OverlayIsBlendedOverWhatLiesBeneathIt) {
   Scene s;
   FrameBuilder builder;
   const Frame& frame = builder.Build(s.forms);
-  ASSERT_EQ(frame.Layers.back().Owner, &s.bar);
+  ASSERT_EQ(frame.Layers.back().Source, &s.bar);
   const Bitmap& strip = *frame.Layers.back().Pixels;
   // Black at 192 over fond's pixel: each channel keeps (c * 63 + 127) / 255.
   TColor under = s.fond.Picture().GetPixel(10, 3);

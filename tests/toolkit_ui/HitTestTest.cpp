@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "toolkit/Image.h"
-#include "toolkit/Panel.h"
-#include "toolkit/RoundButton.h"
+#include "toolkit/ui/Image.h"
+#include "toolkit/ui/Panel.h"
+#include "toolkit/ui/RoundButton.h"
 
 namespace pb {
 namespace {

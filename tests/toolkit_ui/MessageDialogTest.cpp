@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/Canvas.h"
-#include "toolkit/Compositor.h"
-#include "toolkit/EventRouter.h"
-#include "toolkit/MessageDialog.h"
-#include "toolkit/TextWrap.h"
+#include "toolkit/raster/Canvas.h"
+#include "toolkit/text/TextWrap.h"
+#include "toolkit/ui/Compositor.h"
+#include "toolkit/ui/EventRouter.h"
+#include "toolkit/ui/MessageDialog.h"
 
 namespace pb {
 namespace {

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "toolkit/Bitmap.h"
-#include "toolkit/Form.h"
-#include "toolkit/Image.h"
-#include "toolkit/Panel.h"
+#include "toolkit/raster/Bitmap.h"
+#include "toolkit/ui/Form.h"
+#include "toolkit/ui/Image.h"
+#include "toolkit/ui/Panel.h"
 
 namespace pb::reference {
 

@@ -6,10 +6,11 @@
 
 #include <vector>
 
-#include "toolkit/Compositor.h"
-#include "toolkit/Image.h"
-#include "toolkit/ScreenLease.h"
+#include "toolkit/frame/FrameBuilder.h"
+#include "toolkit/raster/ScreenLease.h"
 #include "toolkit/sdl/Presenter.h"
+#include "toolkit/ui/Compositor.h"
+#include "toolkit/ui/Image.h"
 
 namespace pb {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/Timer.h"
-#include "toolkit/TimerQueue.h"
+#include "toolkit/base/Timer.h"
+#include "toolkit/base/TimerQueue.h"
 
 namespace pb {
 namespace {

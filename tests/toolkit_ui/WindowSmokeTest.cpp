@@ -7,15 +7,16 @@
 #include <fstream>
 #include <string>
 
-#include "toolkit/Application.h"
-#include "toolkit/Clock.h"
-#include "toolkit/Compositor.h"
-#include "toolkit/Image.h"
-#include "toolkit/Label.h"
-#include "toolkit/Panel.h"
-#include "toolkit/PngFile.h"
-#include "toolkit/RoundButton.h"
-#include "toolkit/Timer.h"
+#include "toolkit/base/Clock.h"
+#include "toolkit/base/Timer.h"
+#include "toolkit/frame/FrameBuilder.h"
+#include "toolkit/imagefile/PngFile.h"
+#include "toolkit/platform/Application.h"
+#include "toolkit/ui/Compositor.h"
+#include "toolkit/ui/Image.h"
+#include "toolkit/ui/Label.h"
+#include "toolkit/ui/Panel.h"
+#include "toolkit/ui/RoundButton.h"
 
 namespace pb {
 namespace {

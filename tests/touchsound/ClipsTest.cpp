@@ -9,7 +9,7 @@
 #include <string>
 
 #include "assets/Asset.h"
-#include "toolkit/WaveClip.h"
+#include "toolkit/media/WaveClip.h"
 
 namespace pb {
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/FakePlayers.h"
-#include "toolkit/TimerQueue.h"
+#include "toolkit/base/TimerQueue.h"
 #include "touchsound/SpeakerSequence.h"
 
 namespace pb {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "toolkit/PngFile.h"
+#include "toolkit/imagefile/PngFile.h"
 #include "touchsound/TestPictures.h"
 #include "touchsound/TouchSoundRender.h"
 

@@ -1,5 +1,5 @@
 // The running executable's folder, from the kernel's link to it.
-#include "toolkit/ExecutablePath.h"
+#include "toolkit/base/ExecutablePath.h"
 
 #include <system_error>
 

@@ -1,6 +1,6 @@
 // PNG files written the careful way: encoded in memory, then put in place by WriteFileSafely.
-#include "toolkit/PngFile.h"
-#include "toolkit/SafeFile.h"
+#include "toolkit/base/SafeFile.h"
+#include "toolkit/imagefile/PngFile.h"
 
 namespace pb {
 

@@ -1,6 +1,6 @@
 // Careful file writing and reading with POSIX calls: lstat and readlink to find what a path is,
 // mkostemp for the exclusive temporary file, fsync and rename to put it in place.
-#include "toolkit/SafeFile.h"
+#include "toolkit/base/SafeFile.h"
 
 #include <dirent.h>
 #include <fcntl.h>

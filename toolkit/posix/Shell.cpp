@@ -1,6 +1,6 @@
 // Opening addresses through xdg-open, started directly (no shell) so that its failure can be
 // seen: a missing opener at once, an opener that finds no program within a short wait.
-#include "toolkit/Shell.h"
+#include "toolkit/base/Shell.h"
 
 #include <signal.h>
 #include <spawn.h>

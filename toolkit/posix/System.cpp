@@ -1,5 +1,5 @@
 // The operating system's services on POSIX systems.
-#include "toolkit/System.h"
+#include "toolkit/base/System.h"
 
 #include <langinfo.h>
 #include <locale.h>

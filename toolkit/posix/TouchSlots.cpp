@@ -11,7 +11,7 @@
 #include <sstream>
 #include <vector>
 
-#include "toolkit/System.h"
+#include "toolkit/base/System.h"
 
 namespace pb {
 

@@ -1,5 +1,5 @@
 // The window and the main loop on SDL: input to control events, timers, frames on change.
-#include "toolkit/Application.h"
+#include "toolkit/platform/Application.h"
 
 #include <SDL.h>
 
@@ -8,12 +8,12 @@
 #include <filesystem>
 #include <system_error>
 
-#include "toolkit/Clock.h"
-#include "toolkit/MessageBox.h"
+#include "toolkit/base/Clock.h"
 #include "toolkit/sdl/ApplicationImpl.h"
 #include "toolkit/sdl/QuitSignal.h"
 #include "toolkit/sdl/VideoStart.h"
 #include "toolkit/sdl/WindowManager.h"
+#include "toolkit/ui/MessageBox.h"
 
 namespace pb {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/Application.h"
-#include "toolkit/TouchContacts.h"
-#include "toolkit/TouchMouseFilter.h"
+#include "toolkit/input/TouchContacts.h"
+#include "toolkit/input/TouchMouseFilter.h"
+#include "toolkit/platform/Application.h"
 #include "toolkit/sdl/Presenter.h"
 
 union SDL_Event;

@@ -1,5 +1,5 @@
 // The sound output on SDL_mixer: one channel per player, the device opened once, lazily.
-#include "toolkit/AudioDevice.h"
+#include "toolkit/media/AudioDevice.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -11,7 +11,7 @@
 #include <dlfcn.h>
 #endif
 
-#include "toolkit/WaveClip.h"
+#include "toolkit/media/WaveClip.h"
 
 namespace pb {
 

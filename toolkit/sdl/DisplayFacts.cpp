@@ -1,9 +1,9 @@
 // Display facts from SDL's desktop display mode.
-#include "toolkit/DisplayFacts.h"
+#include "toolkit/display/DisplayFacts.h"
 
 #include <SDL.h>
 
-#include "toolkit/Monitors.h"
+#include "toolkit/display/Monitors.h"
 #include "toolkit/sdl/DesktopScale.h"
 #include "toolkit/sdl/VideoStart.h"
 

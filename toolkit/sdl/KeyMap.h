@@ -1,6 +1,6 @@
 // Translation of SDL key identities into the toolkit's key codes (SDL-free interface).
 #pragma once
-#include "toolkit/Events.h"
+#include "toolkit/ui/Events.h"
 
 namespace pb {
 

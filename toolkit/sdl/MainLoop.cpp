@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "toolkit/Clock.h"
+#include "toolkit/base/Clock.h"
 #include "toolkit/sdl/ApplicationImpl.h"
 #include "toolkit/sdl/KeyMap.h"
 

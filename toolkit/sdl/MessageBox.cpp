@@ -1,6 +1,6 @@
 // The system's message box through SDL, for the time before the window exists, and the
 // standard-error copy of every message.
-#include "toolkit/MessageBox.h"
+#include "toolkit/ui/MessageBox.h"
 
 #include <SDL.h>
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "toolkit/MessageBox.h"
 #include "toolkit/sdl/ApplicationImpl.h"
+#include "toolkit/ui/MessageBox.h"
 
 namespace pb {
 

@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "toolkit/Application.h"
-#include "toolkit/Form.h"
-#include "toolkit/ScreenLease.h"
+#include "toolkit/frame/FrameTiming.h"
+#include "toolkit/raster/ScreenLease.h"
+#include "toolkit/ui/Form.h"
 
 struct SDL_Renderer;
 struct SDL_Window;

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "toolkit/Monitors.h"
+#include "toolkit/display/Monitors.h"
 #include "toolkit/sdl/PlatformOutputs.h"
 #include "toolkit/sdl/VideoStart.h"
 

@@ -4,8 +4,8 @@
 
 #include <unordered_set>
 
-#include "toolkit/Clock.h"
-#include "toolkit/WindowPainter.h"
+#include "toolkit/base/Clock.h"
+#include "toolkit/frame/WindowPainter.h"
 #include "toolkit/sdl/Presenter.h"
 
 namespace pb {
@@ -41,9 +41,9 @@ class SurfacePresenter : public Presenter {
 // Pictures in frame that the window has not shown yet.
 std::int64_t SurfacePresenter::NewPictures(const Frame& frame) const {
   std::unordered_set<std::uint64_t> old;
-  for (const ScreenLayer& l : painter_.Shown().Layers) old.insert(l.Revision);
+  for (const Layer& l : painter_.Shown().Layers) old.insert(l.Revision);
   std::int64_t n = 0;
-  for (const ScreenLayer& l : frame.Layers) n += old.count(l.Revision) == 0;
+  for (const Layer& l : frame.Layers) n += old.count(l.Revision) == 0;
   return n;
 }
 

@@ -4,8 +4,8 @@
 
 #include <unordered_map>
 
-#include "toolkit/Clock.h"
-#include "toolkit/FrameBuilder.h"
+#include "toolkit/base/Clock.h"
+#include "toolkit/frame/FrameBuilder.h"
 #include "toolkit/sdl/Presenter.h"
 
 namespace pb {
@@ -31,7 +31,7 @@ class TexturePresenter : public Presenter {
   const char* Name() const override { return "texture"; }
 
  private:
-  SDL_Texture* Upload(const ScreenLayer& layer);
+  SDL_Texture* Upload(const Layer& layer);
   bool Fit(Texture& t, int width, int height, bool keyed);
   void Place(SDL_Texture* texture, const Rect& dest);
   void KeepUsedOnly();
@@ -64,8 +64,8 @@ bool TexturePresenter::Fit(Texture& t, int width, int height, bool keyed) {
   return true;
 }
 
-SDL_Texture* TexturePresenter::Upload(const ScreenLayer& layer) {
-  Texture& t = textures_[layer.Owner];
+SDL_Texture* TexturePresenter::Upload(const Layer& layer) {
+  Texture& t = textures_[layer.Source];
   t.Used = true;
   const Bitmap& pixels = *layer.Pixels;
   if (!Fit(t, pixels.Width(), pixels.Height(), layer.Key.has_value())) return nullptr;
@@ -123,7 +123,7 @@ FrameTiming TexturePresenter::Present(const std::vector<const Form*>& forms, boo
                   frame.BaseArea.Height()};
     SDL_RenderFillRect(renderer_, &base);
   }
-  for (const ScreenLayer& layer : frame.Layers) Place(Upload(layer), layer.Dest);
+  for (const Layer& layer : frame.Layers) Place(Upload(layer), layer.Dest);
   KeepUsedOnly();
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);

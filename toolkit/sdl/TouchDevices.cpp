@@ -1,6 +1,6 @@
 // Touch screens as SDL reports them, with their contact count from the kernel's devices.
-#include "toolkit/TouchDevices.h"
-#include "toolkit/System.h"
+#include "toolkit/input/TouchDevices.h"
+#include "toolkit/base/System.h"
 
 #include <SDL.h>
 

@@ -1,0 +1,122 @@
+// Font files loaded once into FreeType, sized faces made on demand and kept for reuse.
+#include "toolkit/text/FontEngine.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+namespace pb {
+
+namespace {
+
+constexpr int kMaxEmPixels = 2000;
+
+std::function<void(const std::string&)>& SharedWarn() {
+  static std::function<void(const std::string&)> warn;
+  return warn;
+}
+
+FontEngine::Options WithDefaultWarn(FontEngine::Options o) {
+  if (!o.Warn) o.Warn = [](const std::string& m) { std::cerr << m << "\n"; };
+  return o;
+}
+
+bool SameFont(const TFont& a, const TFont& b) {
+  return a.Name == b.Name && a.Size == b.Size && a.Bold == b.Bold &&
+         a.Antialiased == b.Antialiased && a.PixelsPerInch == b.PixelsPerInch;
+}
+
+}  // namespace
+
+// A font file held in memory with its FreeType face; sized faces share it.
+struct FontEngine::FaceFile {
+  std::vector<unsigned char> Data;
+  FT_Face Face = nullptr;
+  ~FaceFile() {
+    if (Face) FT_Done_Face(Face);
+  }
+};
+
+int EmPixels(int points, int dpi) {
+  long long scaled = (std::llabs(points) * (long long)dpi + 36) / 72;
+  return int(std::clamp(scaled, 1LL, (long long)kMaxEmPixels));
+}
+
+FontEngine::FontEngine() : FontEngine(Options{}) {}
+
+FontEngine::FontEngine(Options options)
+    : options_(WithDefaultWarn(std::move(options))),
+      resolver_(options_.ConfigFile, options_.FallbackDirs, options_.Warn) {
+  if (FT_Init_FreeType(&library_) != 0) {
+    library_ = nullptr;
+    options_.Warn("the font renderer cannot start; text is not drawn");
+  }
+}
+
+FontEngine::~FontEngine() {
+  sized_.clear();
+  files_.clear();
+  if (library_) FT_Done_FreeType(library_);
+}
+
+FontEngine& FontEngine::Shared() {
+  static FontEngine engine([] {
+    Options options;
+    options.Warn = SharedWarn();
+    return options;
+  }());
+  return engine;
+}
+
+void FontEngine::SetSharedWarn(std::function<void(const std::string&)> warn) {
+  SharedWarn() = std::move(warn);
+}
+
+SizedFont* FontEngine::Get(const TFont& font) {
+  TrimCache();
+  if (lastSized_ && SameFont(font, lastFont_)) return lastSized_;
+  FontChoice choice = resolver_.Resolve(font.Name, font.Bold);
+  FaceFile* file = choice.Path.empty() ? nullptr : OpenFace(choice);
+  if (!file) return nullptr;
+  int em = EmPixels(font.Size, font.PixelsPerInch);
+  auto key = std::make_tuple(file, em, font.Antialiased, choice.SyntheticBold);
+  std::unique_ptr<SizedFont>& sized = sized_[key];
+  if (!sized)
+    sized = std::make_unique<SizedFont>(file->Face, em, font.Antialiased, choice.SyntheticBold,
+                                        cacheBytes_);
+  lastFont_ = font;
+  lastSized_ = sized.get();
+  return lastSized_;
+}
+
+FontEngine::FaceFile* FontEngine::OpenFace(const FontChoice& choice) {
+  std::string key = choice.Path + "#" + std::to_string(choice.Index);
+  auto it = files_.find(key);
+  if (it != files_.end()) return it->second.get();
+  auto file = std::make_unique<FaceFile>();
+  std::ifstream in(choice.Path, std::ios::binary);
+  file->Data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (!library_ || file->Data.empty() ||
+      FT_New_Memory_Face(library_, file->Data.data(), FT_Long(file->Data.size()), choice.Index,
+                         &file->Face) != 0) {
+    file->Face = nullptr;
+    options_.Warn("cannot read font file " + choice.Path + "; text in it is not drawn");
+    files_[key] = nullptr;
+    return nullptr;
+  }
+  return (files_[key] = std::move(file)).get();
+}
+
+// Drops every cached glyph once the cache outgrows its limit; faces and sizes stay, so the
+// pointers handed out remain valid.
+void FontEngine::TrimCache() {
+  if (cacheBytes_ <= options_.CacheLimitBytes) return;
+  for (auto& [key, sized] : sized_) sized->DropGlyphs();
+}
+
+}  // namespace pb

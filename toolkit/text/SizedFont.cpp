@@ -1,0 +1,157 @@
+// Glyph rendering with FreeType: grey-scale or monochrome, with emboldening for faces that lack
+// a bold cut, and Windows-style cell metrics (ascent and descent from the OS/2 table).
+#include "toolkit/text/SizedFont.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_SIZES_H
+#include FT_SYNTHESIS_H
+#include FT_TRUETYPE_TABLES_H
+
+#include <algorithm>
+#include <cmath>
+
+namespace pb {
+
+namespace {
+
+int ScaleUnits(long units, int emPixels, int unitsPerEm) {
+  if (unitsPerEm <= 0) return 0;
+  return int(std::lround(double(units) * emPixels / unitsPerEm));
+}
+
+std::uint8_t CoverageAt(const FT_Bitmap& src, int x, int y) {
+  const unsigned char* row = src.buffer + std::ptrdiff_t(y) * src.pitch;
+  if (src.pixel_mode == FT_PIXEL_MODE_MONO) return ((row[x >> 3] >> (7 - (x & 7))) & 1) * 255;
+  return row[x];
+}
+
+// Appends row y's coverage from its first to its last covered column; an empty row has
+// Begin == End.
+GlyphImage::RowExtent AppendRow(const FT_Bitmap& src, int y, GlyphImage& g) {
+  int begin = 0, end = g.Width;
+  while (begin < end && CoverageAt(src, begin, y) == 0) ++begin;
+  while (end > begin && CoverageAt(src, end - 1, y) == 0) --end;
+  GlyphImage::RowExtent row{std::uint32_t(g.Alphas.size()), std::int16_t(begin), std::int16_t(end)};
+  for (int x = begin; x < end; ++x) g.Alphas.push_back(CoverageAt(src, x, y));
+  return row;
+}
+
+bool SameRow(const GlyphImage& g, GlyphImage::RowExtent a, GlyphImage::RowExtent b) {
+  return a.Begin == b.Begin && a.End == b.End &&
+         std::equal(g.Alphas.begin() + a.Offset, g.Alphas.begin() + a.Offset + (a.End - a.Begin),
+                    g.Alphas.begin() + b.Offset);
+}
+
+void BuildRows(const FT_Bitmap& src, GlyphImage& g) {
+  g.Width = int(src.width);
+  g.Height = int(src.rows);
+  for (int y = 0; y < g.Height; ++y) {
+    const std::size_t before = g.Alphas.size();
+    GlyphImage::RowExtent row = AppendRow(src, y, g);
+    if (y > 0 && SameRow(g, g.Rows.back(), row)) {
+      g.Alphas.resize(before);
+      row = g.Rows.back();
+    }
+    g.Rows.push_back(row);
+  }
+}
+
+}  // namespace
+
+SizedFont::SizedFont(FT_FaceRec_* face, int emPixels, bool antialiased, bool syntheticBold,
+                     std::size_t& cacheBytes)
+    : face_(face),
+      emPixels_(emPixels),
+      antialiased_(antialiased),
+      syntheticBold_(syntheticBold),
+      cacheBytes_(cacheBytes) {
+  if (FT_New_Size(face_, &size_) != 0) {
+    size_ = nullptr;
+    return;
+  }
+  FT_Activate_Size(size_);
+  FT_Set_Pixel_Sizes(face_, 0, FT_UInt(emPixels_));
+  SetCellMetrics();
+}
+
+SizedFont::~SizedFont() {
+  DropGlyphs();
+  if (size_) FT_Done_Size(size_);
+}
+
+// The cell spans the face's Windows ascent and descent when it has them, as GDI lays out text.
+void SizedFont::SetCellMetrics() {
+  long ascent = face_->ascender, descent = -face_->descender;
+  auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face_, FT_SFNT_OS2));
+  if (os2 && os2->version != 0xFFFF && os2->usWinAscent + os2->usWinDescent > 0) {
+    ascent = os2->usWinAscent;
+    descent = os2->usWinDescent;
+  }
+  ascent_ = ScaleUnits(ascent, emPixels_, face_->units_per_EM);
+  descent_ = ScaleUnits(descent, emPixels_, face_->units_per_EM);
+}
+
+const GlyphImage& SizedFont::Glyph(char32_t codePoint) {
+  const bool ascii = codePoint < ascii_.size();
+  if (ascii && ascii_[codePoint]) return *ascii_[codePoint];
+  auto it = glyphs_.find(codePoint);
+  if (it == glyphs_.end()) {
+    GlyphImage g = Render(codePoint);
+    cacheBytes_ += g.Bytes();
+    it = glyphs_.emplace(codePoint, std::move(g)).first;
+  }
+  if (ascii) ascii_[codePoint] = &it->second;
+  return it->second;
+}
+
+// Loads and rasterises the glyph into the face's slot; nullptr when that fails.
+FT_GlyphSlotRec_* SizedFont::Rasterise(char32_t codePoint) {
+  if (!size_ || FT_Activate_Size(size_) != 0) return nullptr;
+  FT_UInt index = FT_Get_Char_Index(face_, FT_ULong(codePoint));
+  FT_Int32 flags = antialiased_ ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_MONO;
+  if (FT_Load_Glyph(face_, index, flags) != 0) return nullptr;
+  FT_GlyphSlot slot = face_->glyph;
+  if (syntheticBold_) FT_GlyphSlot_Embolden(slot);
+  if (FT_Render_Glyph(slot, antialiased_ ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO) != 0)
+    return nullptr;
+  return slot;
+}
+
+GlyphImage SizedFont::Render(char32_t codePoint) {
+  GlyphImage g;
+  FT_GlyphSlot slot = Rasterise(codePoint);
+  if (!slot) return g;
+  g.Advance = int((slot->advance.x + 32) >> 6);
+  g.Left = slot->bitmap_left;
+  g.Top = slot->bitmap_top;
+  BuildRows(slot->bitmap, g);
+  return g;
+}
+
+std::vector<std::uint8_t> SizedFont::RasterCoverage(char32_t codePoint) {
+  FT_GlyphSlot slot = Rasterise(codePoint);
+  std::vector<std::uint8_t> out;
+  if (!slot) return out;
+  const FT_Bitmap& b = slot->bitmap;
+  for (unsigned y = 0; y < b.rows; ++y)
+    for (unsigned x = 0; x < b.width; ++x) out.push_back(CoverageAt(b, int(x), int(y)));
+  return out;
+}
+
+std::vector<std::uint8_t> GlyphImage::Coverage() const {
+  std::vector<std::uint8_t> out(std::size_t(Width) * Height, 0);
+  for (int y = 0; y < Height; ++y)
+    std::copy(Alphas.begin() + Rows[y].Offset,
+              Alphas.begin() + Rows[y].Offset + (Rows[y].End - Rows[y].Begin),
+              out.begin() + std::ptrdiff_t(y) * Width + Rows[y].Begin);
+  return out;
+}
+
+void SizedFont::DropGlyphs() {
+  for (const auto& [c, g] : glyphs_) cacheBytes_ -= g.Bytes();
+  glyphs_.clear();
+  ascii_.fill(nullptr);
+}
+
+}  // namespace pb

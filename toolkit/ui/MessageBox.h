@@ -1,0 +1,20 @@
+// Messages outside the window: the system's own box (for errors before the window exists)
+// and the copy of every message on standard error.
+#pragma once
+#include <string>
+
+#include "toolkit/ui/MessageDialog.h"
+
+namespace pb {
+
+// Writes "title: text" as lines on standard error, control characters shown as '?'.
+void PrintMessage(const std::string& title, const std::string& text);
+
+// The system's modal box; None when it cannot be shown (no display, no dialog program).
+DialogResult SystemMessageBox(const std::string& title, const std::string& text,
+                              DialogButtons buttons);
+
+// An error before or without the window: on standard error, then in the system's box.
+void ShowErrorBox(const std::string& title, const std::string& text);
+
+}  // namespace pb
