@@ -9,6 +9,7 @@
 #include "toolkit/raster/Canvas.h"
 #include "toolkit/raster/CanvasPixman.h"
 #include "toolkit/raster/CanvasRaster.h"
+#include "toolkit/raster/Enlarge2x.h"
 
 namespace pb {
 
@@ -78,6 +79,13 @@ void StretchNearest(Bitmap& dest, const AxisMap& xs, const AxisMap& ys, const Bi
 bool StretchGood(Bitmap& dest, const Rect& region, const Rect& d, const Bitmap& src,
                  const Rect& s) {
   const Rect part = s.Intersect(src.Bounds());
+  // Doubling a picture that lies inside its source (the photographs on a screen twice their
+  // size) has exact weights and a single pass of its own.
+  if (part == s && int64_t(d.Right) - d.Left == 2 * int64_t(s.Width()) &&
+      int64_t(d.Bottom) - d.Top == 2 * int64_t(s.Height())) {
+    Enlarge2x(dest, region, d, src, s);
+    return true;
+  }
   const double kx = double(int64_t(s.Right) - s.Left) / double(int64_t(d.Right) - d.Left);
   const double ky = double(int64_t(s.Bottom) - s.Top) / double(int64_t(d.Bottom) - d.Top);
   // Pixel centre i + 0.5 of the region maps to s.Left + (region.Left - d.Left + i + 0.5) * kx.
