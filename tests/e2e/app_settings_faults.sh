@@ -14,6 +14,9 @@ cleanup_mount() { if [ -n "$MOUNTED" ]; then umount "$MOUNTED" 2>/dev/null; MOUN
 # The harness's clean-up reads the script's status from $?: hand it on past the unmount.
 trap 'status=$?; cleanup_mount; (exit $status); e2e_cleanup' EXIT
 
+# Names of the program's temporary files in the data folder, one a line.
+data_temporaries() { ls -A "$DATA" 2>/dev/null | grep -E '^pix\.dat\.tmp[A-Za-z0-9]{6}$'; }
+
 fresh_home() {
   cleanup_mount
   chmod -R u+w "$HOME" 2>/dev/null
@@ -78,7 +81,7 @@ for row in "${CASES[@]}"; do
   if [ -n "$bytes" ]; then
     [ "$(app_settings_bytes)" = "$bytes" ] || e2e_fail "$name: pix.dat holds $(app_settings_bytes)"
   fi
-  ls "$DATA"/pix.dat.tmp* >/dev/null 2>&1 && e2e_fail "$name: a temporary file was left"
+  [ -z "$(data_temporaries)" ] || e2e_fail "$name: a temporary file was left"
   e2e_log "ok: $name"
 done
 
@@ -92,13 +95,34 @@ for i in $(seq 1 12); do
   kill -9 "$E2E_PID" 2>/dev/null; wait "$E2E_PID" 2>/dev/null; E2E_PID=""
   [ "$(app_settings_bytes)" = "0 0 1 0" ] || e2e_fail "kill $i left pix.dat holding $(app_settings_bytes)"
 done
-: >"$DATA/pix.dat.tmpLeftOver"
+: >"$DATA/pix.dat.tmpK1ll3d"
+echo "the user's own" >"$DATA/pix.dat.tmp-notes"
 app_start
 APP_SEEN=0
 app_wait_screen "gallery 0"
 e2e_key x
 e2e_wait_exit 10
 [ "$(app_settings_bytes)" = "0 0 1 0" ] || e2e_fail "after the kills pix.dat holds $(app_settings_bytes)"
-ls "$DATA"/pix.dat.tmp* >/dev/null 2>&1 && e2e_fail "stale temporary files were not removed"
+[ -z "$(data_temporaries)" ] || e2e_fail "stale temporary files were not removed: $(data_temporaries)"
+[ -f "$DATA/pix.dat.tmp-notes" ] || e2e_fail "a file of the user's that looks like a temporary was removed"
 [ "$(grep -c '^box-shown ' "$E2E_TRACE")" = 0 ] || e2e_fail "a box after the kills"
+
+# Two instances (one on each monitor) starting at once, again and again: each start-up cleans
+# up and saves while the other saves, and neither may lose its write to the other.
+fresh_home
+for i in $(seq 1 8); do
+  for k in a b; do
+    : >"$E2E_WORK/pair-$k.log"
+    PIXBROOK_TRACE=1 PIXBROOK_TRACE_FILE="$E2E_WORK/pair-$k.log" "$PIXBROOK" 2>"$E2E_WORK/pair-$k.err" &
+    eval "pid_$k=$!"
+  done
+  for k in a b; do
+    e2e_wait_until 20 grep -q '^screen gallery 0 ' "$E2E_WORK/pair-$k.log" ||
+      e2e_fail "pair $i: instance $k did not show the gallery: $(tail -3 "$E2E_WORK/pair-$k.err")"
+  done
+  kill -TERM "$pid_a" "$pid_b"; wait "$pid_a"; wait "$pid_b"
+  ! grep -h 'could not' "$E2E_WORK"/pair-?.err || e2e_fail "pair $i: a save failed"
+  [ "$(app_settings_bytes)" = "1 0 1 1" ] || e2e_fail "pair $i: pix.dat holds $(app_settings_bytes)"
+  [ -z "$(data_temporaries)" ] || e2e_fail "pair $i left $(data_temporaries)"
+done
 exit 0

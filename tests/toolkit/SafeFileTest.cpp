@@ -1,6 +1,8 @@
 // Careful files: only regular files and new paths are written, symlinks keep their links, other
 // kinds are refused at once (also for reading), and no temporary file outlives a write.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -139,15 +141,22 @@ TEST_F(SafeFileTest, ReadsRegularFilesUpToALimit) {
   }
 }
 
-TEST_F(SafeFileTest, StaleTemporariesOfThatFileAloneAreRemoved) {
+TEST_F(SafeFileTest, OnlyUnlockedTemporariesOfTheExactPatternAreRemoved) {
   for (const char* name :
-       {"pix.dat", "pix.dat.tmpA1b2C3", "pix.dat.tmp4711", "other.tmpXYZ", "pix.dat2"})
+       {"pix.dat", "pix.dat.tmpA1b2C3", "pix.dat.tmpLive01", "pix.dat.tmp4711",
+        "pix.dat.tmpLeftOver", "pix.dat.tmp-a1b2c", "other.tmpXYZabc", "pix.dat2"})
     Put(P(name), "x");
+  // A writer in another process holds its temporary file locked until the rename.
+  int live = open(P("pix.dat.tmpLive01").c_str(), O_RDONLY);
+  ASSERT_EQ(flock(live, LOCK_EX), 0);
   RemoveStaleTemporaries(P("pix.dat"));
+  close(live);
   std::vector<std::string> left;
   for (const auto& e : fs::directory_iterator(dir_)) left.push_back(e.path().filename().string());
   std::sort(left.begin(), left.end());
-  EXPECT_EQ(left, (std::vector<std::string>{"other.tmpXYZ", "pix.dat", "pix.dat2"}));
+  EXPECT_EQ(left, (std::vector<std::string>{"other.tmpXYZabc", "pix.dat", "pix.dat.tmp-a1b2c",
+                                            "pix.dat.tmp4711", "pix.dat.tmpLeftOver",
+                                            "pix.dat.tmpLive01", "pix.dat2"}));
 }
 
 }  // namespace

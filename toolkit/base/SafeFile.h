@@ -10,11 +10,18 @@
 
 namespace pb {
 
-// Writes size bytes to path. The temporary file (path's name + ".tmp" + random letters, made
-// with O_EXCL next to the file that gets the data) is removed on every failure, and the old
-// file is left whole. An existing file keeps its permissions. Returns "" on success, else one
-// line that names path (never the temporary file) and the reason, e.g. "cannot write
-// /x/pix.dat: Permission denied" or "cannot write /dev/full: it is a device".
+// Temporary files are named after the file that gets the data + ".tmp" + six random letters or
+// digits, made with O_EXCL next to it and locked (flock) until renamed into place or removed.
+inline constexpr char kTemporaryInfix[] = ".tmp";
+
+// Whether name is a temporary file's name for the file named target, by the pattern above.
+bool IsTemporaryName(const std::string& name, const std::string& target);
+
+// Writes size bytes to path. The temporary file is removed on every failure, and the old file
+// is left whole; two writers at once each put a whole file in place, the later rename wins. An
+// existing file keeps its permissions. Returns "" on success, else one line that names path (never
+// the temporary file) and the reason, e.g. "cannot write /x/pix.dat: Permission denied" or "cannot
+// write /dev/full: it is a device".
 std::string WriteFileSafely(const std::string& path, const void* data, std::size_t size);
 
 enum class ReadOutcome { Read, Missing, Refused, TooLarge, Failed };
@@ -30,8 +37,9 @@ struct FileRead {
 // system error (no permission, an input/output error), with the system's reason.
 FileRead ReadFileSafely(const std::string& path, std::size_t limit);
 
-// Removes the temporary files a killed writer of path may have left (path's name + ".tmp...",
-// next to path and next to the file a symlink at path leads to).
+// Removes the temporary files a killed writer of path may have left, next to path and next to
+// the file a symlink at path leads to: only names of the pattern above, and only files no live
+// writer holds locked, so that another running writer's file and the user's own files stay.
 void RemoveStaleTemporaries(const std::string& path);
 
 }  // namespace pb
