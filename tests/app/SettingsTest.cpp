@@ -164,14 +164,14 @@ TEST(Settings, ASymlinkKeepsItsLinkAndStaleTemporariesGo) {
   DataRun run;
   WriteBytes(run.home / "elsewhere.dat", {0, 1, 0, 0});
   fs::create_symlink(run.home / "elsewhere.dat", run.File());
-  WriteBytes(run.File() + ".tmpK1ll3d", {9});  // left by a run killed while saving
+  WriteBytes(run.state.DataFolder + ".pbtmp-K1ll3d", {9});  // left by a run killed while saving
   ASSERT_EQ(LoadSettings(run.state), "");
   EXPECT_EQ(SettingsOf(run.state), (SettingsBytes{0, 1, 0, 0}));
   run.state.SoundEffects = 1;
   ASSERT_EQ(svi(run.state), "");
   EXPECT_TRUE(fs::is_symlink(run.File()));
   EXPECT_EQ(ReadBytes(run.home / "elsewhere.dat"), (Bytes{1, 1, 0, 0}));
-  EXPECT_FALSE(fs::exists(run.File() + ".tmpK1ll3d"));
+  EXPECT_FALSE(fs::exists(run.state.DataFolder + ".pbtmp-K1ll3d"));
 }
 
 TEST(Settings, SaveReplacesTheFileWhole) {

@@ -135,6 +135,17 @@ TEST_F(CliTest, RenderWritesOnlyRegularFilesAndNewPaths) {
   EXPECT_GT(fs::file_size(base_ / "out" / "real.png"), 0u);
 }
 
+// The longest name the file system takes is written, and replaced by a second render.
+TEST_F(CliTest, RenderWritesAndReplacesTheLongestNames) {
+  const long limit = pathconf((base_ / "out").c_str(), _PC_NAME_MAX);
+  const std::string name = std::string(std::size_t(limit) - 4, 'p') + ".png";
+  for (const char* variant : {"0", "1"}) {
+    const CliRun run = Cli({"render", "2", variant, "8x8", "@/" + name});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+  }
+  EXPECT_EQ(OutputFiles(), std::vector<std::string>{name});
+}
+
 TEST_F(CliTest, ControlCharactersOfArgumentsAreNotEchoedRaw) {
   const CliRun run = Cli({"render", "\x1b]2;owned\x07", "0", "8x8", "@/x.png"});
   EXPECT_EQ(run.Status, 2);

@@ -15,7 +15,7 @@ cleanup_mount() { if [ -n "$MOUNTED" ]; then umount "$MOUNTED" 2>/dev/null; MOUN
 trap 'status=$?; cleanup_mount; (exit $status); e2e_cleanup' EXIT
 
 # Names of the program's temporary files in the data folder, one a line.
-data_temporaries() { ls -A "$DATA" 2>/dev/null | grep -E '^pix\.dat\.tmp[A-Za-z0-9]{6}$'; }
+data_temporaries() { ls -A "$DATA" 2>/dev/null | grep -E '^\.pbtmp-[A-Za-z0-9]{6}$'; }
 
 fresh_home() {
   cleanup_mount
@@ -95,8 +95,8 @@ for i in $(seq 1 12); do
   kill -9 "$E2E_PID" 2>/dev/null; wait "$E2E_PID" 2>/dev/null; E2E_PID=""
   [ "$(app_settings_bytes)" = "0 0 1 0" ] || e2e_fail "kill $i left pix.dat holding $(app_settings_bytes)"
 done
-: >"$DATA/pix.dat.tmpK1ll3d"
-echo "the user's own" >"$DATA/pix.dat.tmp-notes"
+: >"$DATA/.pbtmp-K1ll3d"
+echo "the user's own" >"$DATA/pix.dat.tmpNotes"
 app_start
 APP_SEEN=0
 app_wait_screen "gallery 0"
@@ -104,7 +104,7 @@ e2e_key x
 e2e_wait_exit 10
 [ "$(app_settings_bytes)" = "0 0 1 0" ] || e2e_fail "after the kills pix.dat holds $(app_settings_bytes)"
 [ -z "$(data_temporaries)" ] || e2e_fail "stale temporary files were not removed: $(data_temporaries)"
-[ -f "$DATA/pix.dat.tmp-notes" ] || e2e_fail "a file of the user's that looks like a temporary was removed"
+[ -f "$DATA/pix.dat.tmpNotes" ] || e2e_fail "a file of the user's that looks like a temporary was removed"
 [ "$(grep -c '^box-shown ' "$E2E_TRACE")" = 0 ] || e2e_fail "a box after the kills"
 
 # Two instances (one on each monitor) starting at once, again and again: each start-up cleans

@@ -43,7 +43,7 @@ class SafeFileTest : public ::testing::Test {
   std::vector<std::string> Temporaries() const {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(dir_))
-      if (e.path().filename().string().find(".tmp") != std::string::npos)
+      if (e.path().filename().string().find("tmp") != std::string::npos)
         names.push_back(e.path().filename().string());
     return names;
   }
@@ -142,21 +142,39 @@ TEST_F(SafeFileTest, ReadsRegularFilesUpToALimit) {
 }
 
 TEST_F(SafeFileTest, OnlyUnlockedTemporariesOfTheExactPatternAreRemoved) {
-  for (const char* name :
-       {"pix.dat", "pix.dat.tmpA1b2C3", "pix.dat.tmpLive01", "pix.dat.tmp4711",
-        "pix.dat.tmpLeftOver", "pix.dat.tmp-a1b2c", "other.tmpXYZabc", "pix.dat2"})
+  for (const char* name : {"pix.dat", ".pbtmp-A1b2C3", ".pbtmp-Live01", ".pbtmp-4711",
+                           ".pbtmp-LeftOver", "pix.dat.tmpA1b2C3", "other.tmpXYZabc", "pix.dat2"})
     Put(P(name), "x");
   // A writer in another process holds its temporary file locked until the rename.
-  int live = open(P("pix.dat.tmpLive01").c_str(), O_RDONLY);
+  int live = open(P(".pbtmp-Live01").c_str(), O_RDONLY);
   ASSERT_EQ(flock(live, LOCK_EX), 0);
   RemoveStaleTemporaries(P("pix.dat"));
   close(live);
   std::vector<std::string> left;
   for (const auto& e : fs::directory_iterator(dir_)) left.push_back(e.path().filename().string());
   std::sort(left.begin(), left.end());
-  EXPECT_EQ(left, (std::vector<std::string>{"other.tmpXYZabc", "pix.dat", "pix.dat.tmp-a1b2c",
-                                            "pix.dat.tmp4711", "pix.dat.tmpLeftOver",
-                                            "pix.dat.tmpLive01", "pix.dat2"}));
+  EXPECT_EQ(left, (std::vector<std::string>{".pbtmp-4711", ".pbtmp-LeftOver", ".pbtmp-Live01",
+                                            "other.tmpXYZabc", "pix.dat", "pix.dat.tmpA1b2C3",
+                                            "pix.dat2"}));
+}
+
+// The temporary name does not grow with the target's: every name length the file system takes
+// can be written and replaced, also through a symlink of the longest name.
+TEST_F(SafeFileTest, NamesUpToTheFileSystemsLimitAreWrittenAndReplaced) {
+  const long limit = pathconf(dir_.c_str(), _PC_NAME_MAX);
+  ASSERT_GT(limit, 16);
+  for (long length : {limit - 10, limit - 9, limit - 1, limit}) {
+    std::string name(std::size_t(length), 'n');
+    EXPECT_EQ(Write(name, "first"), "") << length;
+    EXPECT_EQ(Write(name, "second"), "") << length;
+    EXPECT_EQ(Read(P(name)), "second") << length;
+    fs::remove(dir_ / name);
+  }
+  std::string link(std::size_t(limit), 'l');
+  fs::create_symlink("target", dir_ / link);
+  EXPECT_EQ(Write(link, "through"), "");
+  EXPECT_EQ(Read(P("target")), "through");
+  EXPECT_TRUE(Temporaries().empty());
 }
 
 }  // namespace

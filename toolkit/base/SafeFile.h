@@ -10,12 +10,14 @@
 
 namespace pb {
 
-// Temporary files are named after the file that gets the data + ".tmp" + six random letters or
-// digits, made with O_EXCL next to it and locked (flock) until renamed into place or removed.
-inline constexpr char kTemporaryInfix[] = ".tmp";
+// Temporary files are named ".pbtmp-" + six random letters or digits, made with O_EXCL in the
+// folder of the file that gets the data and locked (flock) until renamed into place or
+// removed. The name's length does not grow with the target's, so any name the file system
+// accepts can be written.
+inline constexpr char kTemporaryPrefix[] = ".pbtmp-";
 
-// Whether name is a temporary file's name for the file named target, by the pattern above.
-bool IsTemporaryName(const std::string& name, const std::string& target);
+// Whether name is a temporary file's name by the pattern above.
+bool IsTemporaryName(const std::string& name);
 
 // Writes size bytes to path. The temporary file is removed on every failure, and the old file
 // is left whole; two writers at once each put a whole file in place, the later rename wins. An

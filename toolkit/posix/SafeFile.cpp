@@ -39,11 +39,6 @@ std::string Folder(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-std::string Name(const std::string& path) {
-  std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // Follows symlinks (at most 40) to the path that holds the data; it may not exist yet.
 bool Resolve(std::string path, std::string& target, int& error) {
   for (int hops = 0; hops < 40; ++hops) {
@@ -82,9 +77,9 @@ bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
 // An exclusive temporary file next to the target, locked until it is renamed into place or
 // removed: clean-up leaves locked files alone. Should a clean-up have removed the file before
 // the lock was taken, it has no link left, and another is made.
-int MakeTemporary(const std::string& folder, const std::string& name, std::string& temp) {
+int MakeTemporary(const std::string& folder, std::string& temp) {
   for (int attempt = 0; attempt < 16; ++attempt) {
-    temp = folder + "/" + name + kTemporaryInfix + "XXXXXX";
+    temp = folder + "/" + kTemporaryPrefix + "XXXXXX";
     int fd = mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) return -1;
     struct stat st {};
@@ -105,8 +100,8 @@ mode_t NewFileMode() {
 
 }  // namespace
 
-bool IsTemporaryName(const std::string& name, const std::string& target) {
-  std::string prefix = target + kTemporaryInfix;
+bool IsTemporaryName(const std::string& name) {
+  const std::string prefix = kTemporaryPrefix;
   if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) return false;
   return std::all_of(name.begin() + long(prefix.size()), name.end(),
                      [](unsigned char c) { return std::isalnum(c) != 0; });
@@ -122,7 +117,7 @@ std::string WriteFileSafely(const std::string& path, const void* data, std::size
   if (exists && !S_ISREG(st.st_mode)) return fail + KindOf(st.st_mode);
   if (!exists && errno != ENOENT) return fail + std::strerror(errno);
   std::string temp;
-  Fd fd{MakeTemporary(Folder(target), Name(target), temp)};
+  Fd fd{MakeTemporary(Folder(target), temp)};
   if (fd.Value < 0) return fail + std::strerror(errno);
   bool ok = fchmod(fd.Value, exists ? (st.st_mode & 07777) : NewFileMode()) == 0 &&
             WriteAll(fd.Value, static_cast<const std::uint8_t*>(data), size) &&
@@ -191,11 +186,11 @@ void RemoveIfUnlocked(const std::string& path) {
 }
 
 void RemoveTemporariesOf(const std::string& path) {
-  std::string folder = Folder(path), target = Name(path);
+  std::string folder = Folder(path);
   DIR* dir = opendir(folder.c_str());
   if (!dir) return;
   while (const dirent* entry = readdir(dir))
-    if (IsTemporaryName(entry->d_name, target)) RemoveIfUnlocked(folder + "/" + entry->d_name);
+    if (IsTemporaryName(entry->d_name)) RemoveIfUnlocked(folder + "/" + entry->d_name);
   closedir(dir);
 }
 
