@@ -123,6 +123,15 @@ TEST_F(CliTest, RenderWritesOnlyRegularFilesAndNewPaths) {
     EXPECT_TRUE(OneLine(run.Err)) << run.Err;
     EXPECT_NE(run.Err.find(c.Reason), std::string::npos) << run.Err;
   }
+  // A read-only picture is left as it is.
+  std::ofstream(base_ / "out" / "kept.png") << "old";
+  fs::permissions(base_ / "out" / "kept.png", fs::perms::owner_read | fs::perms::group_read);
+  const CliRun readOnly = Cli({"render", "2", "0", "8x8", "@/kept.png"});
+  EXPECT_EQ(readOnly.Status, 2);
+  EXPECT_EQ(readOnly.Err, "pixbrook-cli: cannot write " + (base_ / "out" / "kept.png").string() +
+                              ": it is read-only\n");
+  EXPECT_EQ(Slurp(base_ / "out" / "kept.png"), "old");
+  fs::remove(base_ / "out" / "kept.png");
   EXPECT_TRUE(fs::is_character_file("/dev/full"));
   EXPECT_TRUE(fs::is_fifo(base_ / "out" / "pipe"));
   EXPECT_EQ(OutputFiles().size(), 2u) << "no temporary file is left";

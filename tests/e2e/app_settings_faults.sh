@@ -45,6 +45,7 @@ setup_read_only_home() {
     return 1
   fi
 }
+setup_read_only_file() { mkdir -p "$DATA"; printf '\000\000\001\000' >"$DATA/pix.dat"; chmod 444 "$DATA/pix.dat"; }
 setup_full_disk() {
   home_on_tmpfs 64k || return 1
   mkdir -p "$DATA"; printf '\000\000\001\000' >"$DATA/pix.dat"
@@ -58,6 +59,7 @@ CASES=(
   "a directory;setup_directory;could not be read .*pix\.dat: it is a directory;"
   "data folder a file;setup_folder_is_file;could not be saved .*cannot make folder .*a file of that name is in the way;"
   "read-only home;setup_read_only_home;could not be saved .*(Read-only file system|Permission denied);0 0 1 0"
+  "read-only pix.dat;setup_read_only_file;could not be saved .*pix\.dat: it is read-only;0 0 1 0"
   "full disk;setup_full_disk;could not be saved .*No space left on device;0 0 1 0"
 )
 

@@ -114,6 +114,40 @@ TEST_F(SafeFileTest, FailuresNameThePathAndTheSystemsReasonAndLeaveNoTemporary) 
   EXPECT_TRUE(Temporaries().empty());
 }
 
+// A read-only file is not silently replaced, not even by the superuser; the refusal is one line
+// and the file is left as it was.
+TEST_F(SafeFileTest, ReadOnlyFilesAreRefusedAndLeftAsTheyAre) {
+  for (mode_t mode : {0444, 0400, 0000}) {
+    Put(P("kept.dat"), "old");
+    chmod(P("kept.dat").c_str(), mode);
+    EXPECT_EQ(Write("kept.dat", "new"), "cannot write " + P("kept.dat") + ": it is read-only");
+    EXPECT_EQ(Read(P("kept.dat")), geteuid() == 0 || mode & 0400 ? "old" : "");
+    fs::remove(dir_ / "kept.dat");
+  }
+  if (geteuid() != 0) {
+    Put(P("theirs.dat"), "old");
+    chmod(P("theirs.dat").c_str(), 0464);  // the group may write, the owner may not
+    EXPECT_EQ(Write("theirs.dat", "new"),
+              "cannot write " + P("theirs.dat") + ": Permission denied");
+  }
+  EXPECT_TRUE(Temporaries().empty());
+}
+
+// A file of another user keeps its owner and group when the superuser replaces it.
+TEST_F(SafeFileTest, AReplacedFileKeepsItsOwnerAndGroup) {
+  if (geteuid() != 0) GTEST_SKIP() << "only the superuser can give a file to another user";
+  Put(P("theirs.dat"), "old");
+  ASSERT_EQ(chown(P("theirs.dat").c_str(), 65534, 65534), 0);
+  chmod(P("theirs.dat").c_str(), 0664);
+  EXPECT_EQ(Write("theirs.dat", "new"), "");
+  struct stat st {};
+  ASSERT_EQ(stat(P("theirs.dat").c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 65534u);
+  EXPECT_EQ(st.st_gid, 65534u);
+  EXPECT_EQ(st.st_mode & 07777, 0664u);
+  EXPECT_EQ(Read(P("theirs.dat")), "new");
+}
+
 TEST_F(SafeFileTest, PlantedTemporaryNamesAreNotFollowed) {
   Put(P("victim"), "keep me");
   // Links at every name an older writer would have used for this process.

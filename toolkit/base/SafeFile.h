@@ -21,9 +21,11 @@ bool IsTemporaryName(const std::string& name);
 
 // Writes size bytes to path. The temporary file is removed on every failure, and the old file
 // is left whole; two writers at once each put a whole file in place, the later rename wins. An
-// existing file keeps its permissions. Returns "" on success, else one line that names path (never
-// the temporary file) and the reason, e.g. "cannot write /x/pix.dat: Permission denied" or "cannot
-// write /dev/full: it is a device".
+// existing file is replaced by a new one with its mode, group and owner (where the system
+// allows); a file without any write permission, or one the user may not write, is refused.
+// Returns "" on success, else one line that names path (never the temporary file) and the
+// reason, e.g. "cannot write /x/pix.dat: Permission denied" or "cannot write /dev/full: it is a
+// device".
 std::string WriteFileSafely(const std::string& path, const void* data, std::size_t size);
 
 enum class ReadOutcome { Read, Missing, Refused, TooLarge, Failed };

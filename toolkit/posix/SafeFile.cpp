@@ -91,6 +91,13 @@ int MakeTemporary(const std::string& folder, std::string& temp) {
   return -1;
 }
 
+// The replaced file's owner and group, where the system allows (else its group alone, else
+// neither: the write goes on). Done before the mode, which a change of owner may clear.
+void KeepOwner(int fd, const struct stat& old) {
+  if (old.st_uid == geteuid() && old.st_gid == getegid()) return;
+  if (fchown(fd, old.st_uid, old.st_gid) != 0 && fchown(fd, uid_t(-1), old.st_gid) != 0) {}
+}
+
 // The mode a new file gets: 0666 less the process's umask.
 mode_t NewFileMode() {
   mode_t mask = umask(0);
@@ -116,9 +123,14 @@ std::string WriteFileSafely(const std::string& path, const void* data, std::size
   bool exists = lstat(target.c_str(), &st) == 0;
   if (exists && !S_ISREG(st.st_mode)) return fail + KindOf(st.st_mode);
   if (!exists && errno != ENOENT) return fail + std::strerror(errno);
+  // A file its user may not write is not silently replaced, not even by the superuser.
+  if (exists && (st.st_mode & 0222) == 0) return fail + "it is read-only";
+  if (exists && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+    return fail + std::strerror(errno);
   std::string temp;
   Fd fd{MakeTemporary(Folder(target), temp)};
   if (fd.Value < 0) return fail + std::strerror(errno);
+  if (exists) KeepOwner(fd.Value, st);
   bool ok = fchmod(fd.Value, exists ? (st.st_mode & 07777) : NewFileMode()) == 0 &&
             WriteAll(fd.Value, static_cast<const std::uint8_t*>(data), size) &&
             fsync(fd.Value) == 0;
