@@ -3,7 +3,6 @@
 // it cannot start (no display, no window) or start-up refuses to go on, 2 for a bad command
 // line, 128 + the signal's number when SIGINT or SIGTERM ended it (said on standard error).
 #include <algorithm>
-#include <csignal>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -64,6 +63,15 @@ int PrintingOptions(const pb::CommandLine& line) {
   return -1;
 }
 
+// The status of an end: 128 + the signal's number, said on standard error, when a signal asked
+// for it (also while a box was open), else the normal one.
+int EndStatus(const pb::Application& app, int normal) {
+  const int signal = app.EndingSignal();
+  if (signal == 0) return normal;
+  pb::PrintMessage(kTitle, pb::SignalEndText(signal));
+  return 128 + signal;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -105,7 +113,8 @@ int main(int argc, char** argv) {
       TForm1 form1(app.Timers(), state, bar, desktop, sounds, sounds.ForTests());
       form1.SetTrace(trace.get());
       try {
-        if (!form1.FormCreate(facts, app.ScreenWidth(), app.ScreenHeight())) return kNotStarted;
+        if (!form1.FormCreate(facts, app.ScreenWidth(), app.ScreenHeight()))
+          return EndStatus(app, kNotStarted);
       } catch (const std::exception& e) {
         // A later step failed: say so and run on with what start-up prepared.
         desktop.ErrorBox(ErrorText(e));
@@ -121,12 +130,7 @@ int main(int argc, char** argv) {
         trace->Screen("gallery 0", MonotonicMs());
       }
       app.Run();
-      if (int signal = app.EndingSignal()) {
-        PrintMessage(kTitle,
-                     std::string("ended by signal ") + (signal == SIGINT ? "SIGINT" : "SIGTERM"));
-        return 128 + signal;
-      }
-      return kEnded;
+      return EndStatus(app, kEnded);
     }
   }
   // The window could not open: the system's box, once SDL has let the display go.

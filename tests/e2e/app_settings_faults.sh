@@ -127,4 +127,19 @@ for i in $(seq 1 8); do
   [ "$(app_settings_bytes)" = "1 0 1 1" ] || e2e_fail "pair $i: pix.dat holds $(app_settings_bytes)"
   [ -z "$(data_temporaries)" ] || e2e_fail "pair $i left $(data_temporaries)"
 done
+
+# A signal while a box waits ends the program as a signal does anywhere: the fatal box of a
+# documents folder that cannot be made, and the box of a settings file that cannot be saved.
+fresh_home
+: >"$HOME/Documents"
+app_start
+e2e_wait_file_line "$E2E_TRACE" '^error-box .*Documents cannot be made' 15
+app_wait_box
+app_end_by_signal TERM
+fresh_home
+setup_read_only_file
+app_start
+e2e_wait_file_line "$E2E_TRACE" '^error-box .*could not be saved' 15
+app_wait_box
+app_end_by_signal INT
 exit 0
