@@ -18,6 +18,7 @@
 #include "app/TouchFlags.h"
 #include "app/Trace.h"
 #include "toolkit/base/Clock.h"
+#include "toolkit/base/System.h"
 #include "toolkit/display/Monitors.h"
 #include "toolkit/input/TouchDevices.h"
 #include "toolkit/media/AudioDevice.h"
@@ -76,6 +77,7 @@ int EndStatus(const pb::Application& app, int normal) {
 
 int main(int argc, char** argv) {
   using namespace pb;
+  IgnoreBrokenPipes();
   CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (int status = PrintingOptions(line); status >= 0) return status;
   FontEngine::SetSharedWarn([](const std::string& m) { std::cerr << "pixbrook: " << m << "\n"; });

@@ -10,6 +10,7 @@
 #include "cli/EdidCommands.h"
 #include "patterns/Catalogue.h"
 #include "patterns/Patterns.h"
+#include "toolkit/base/System.h"
 #include "toolkit/imagefile/PngFile.h"
 #include "toolkit/text/FontEngine.h"
 #include "touchsound/TouchSoundRender.h"
@@ -110,6 +111,7 @@ int List(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  pb::IgnoreBrokenPipes();
   pb::FontEngine::SetSharedWarn(
       [](const std::string& m) { std::cerr << "pixbrook: " << m << "\n"; });
   std::vector<std::string> args(argv + 1, argv + argc);

@@ -67,6 +67,28 @@ class CliTest : public ::testing::Test {
     return run;
   }
 
+  // Runs pixbrook-cli with standard output or error (fd 1 or 2) on a pipe whose reader has
+  // gone, the other on /dev/null. Returns the exit status, or 1000 + the signal that ended it.
+  int CliOnClosedPipe(std::vector<std::string> args, int fd) const {
+    std::vector<char*> argv{const_cast<char*>(PIXBROOK_CLI)};
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    int ends[2];
+    if (pipe(ends) != 0) return -1;
+    close(ends[0]);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_adddup2(&files, ends[1], fd);
+    posix_spawn_file_actions_addopen(&files, 3 - fd, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    int status = -1;
+    if (posix_spawn(&pid, PIXBROOK_CLI, &files, nullptr, argv.data(), environ) == 0)
+      waitpid(pid, &status, 0);
+    posix_spawn_file_actions_destroy(&files);
+    close(ends[1]);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
+  }
+
   std::vector<std::string> OutputFiles() const {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(base_ / "out"))
@@ -153,6 +175,20 @@ TEST_F(CliTest, RenderWritesAndReplacesTheLongestNames) {
     EXPECT_EQ(run.Status, 0) << run.Err;
   }
   EXPECT_EQ(OutputFiles(), std::vector<std::string>{name});
+}
+
+// A reader that has gone makes a write fail, never ends the program: a failure line that
+// cannot be written changes nothing, and a PNG that cannot be written is status 2.
+TEST_F(CliTest, APipeWithoutReaderIsAFailedWriteNotTheEnd) {
+  struct Case {
+    std::vector<std::string> Args;
+    int Fd, Status;
+  } cases[] = {
+      {{"render", "abc", "0", "8x8", "x.png"}, 2, 2},
+      {{"--bogus"}, 2, 2},
+      {{"render", "3", "3", "64x48", "-"}, 1, 2},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CliOnClosedPipe(c.Args, c.Fd), c.Status) << c.Args[0];
 }
 
 TEST_F(CliTest, ControlCharactersOfArgumentsAreNotEchoedRaw) {

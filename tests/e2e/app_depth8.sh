@@ -17,7 +17,7 @@ e2e_wait_exit 10
 [ -e "$HOME/Documents" ] && e2e_fail "the documents folder was made"
 
 # SIGTERM while the system's box is up ends the program as a signal does anywhere.
-e2e_start env --default-signal=INT "$PIXBROOK"
+e2e_start "$APP_ENV" --default-signal=INT "$PIXBROOK"
 if e2e_wait_until 10 e2e_window_mapped Pixbrook; then
   app_end_by_signal TERM
 else

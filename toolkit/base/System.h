@@ -5,6 +5,10 @@
 
 namespace pb {
 
+// Lets a write to a pipe whose reader has gone fail with an error instead of ending the
+// process: a closed standard error or output must not end the program mid-way.
+void IgnoreBrokenPipes();
+
 // The user's home folder: $HOME, else the user database's entry; empty when neither is known.
 std::string HomeFolder();
 
