@@ -18,6 +18,7 @@
 #include "app/TouchFlags.h"
 #include "app/Trace.h"
 #include "toolkit/base/Clock.h"
+#include "toolkit/base/Diagnostics.h"
 #include "toolkit/base/System.h"
 #include "toolkit/display/Monitors.h"
 #include "toolkit/input/TouchDevices.h"
@@ -77,9 +78,15 @@ int EndStatus(const pb::Application& app, int normal) {
 
 int main(int argc, char** argv) {
   using namespace pb;
-  IgnoreBrokenPipes();
+  GuardStandardStreams();
   CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-  if (int status = PrintingOptions(line); status >= 0) return status;
+  if (int status = PrintingOptions(line); status >= 0) {
+    // What was to be printed must have reached standard output (not a full disk, a closed pipe).
+    std::string error = StandardOutputError();
+    if (status != 0 || error.empty()) return status;
+    PrintMessage(kTitle, error);
+    return kNotStarted;
+  }
   FontEngine::SetSharedWarn([](const std::string& m) { std::cerr << "pixbrook: " << m << "\n"; });
   std::int64_t startMs = MonotonicMs();
   std::unique_ptr<Trace> trace = Trace::FromEnvironment();

@@ -10,6 +10,7 @@
 #include "cli/EdidCommands.h"
 #include "patterns/Catalogue.h"
 #include "patterns/Patterns.h"
+#include "toolkit/base/Diagnostics.h"
 #include "toolkit/base/System.h"
 #include "toolkit/imagefile/PngFile.h"
 #include "toolkit/text/FontEngine.h"
@@ -68,9 +69,9 @@ int WriteToStandardOutput(const pb::Bitmap& screen) {
   std::vector<unsigned char> png;
   std::string error;
   if (!pb::EncodePng(screen, png, error)) return Fail(error);
-  if (std::fwrite(png.data(), 1, png.size(), stdout) != png.size() || std::fflush(stdout) != 0)
-    return Fail("cannot write the PNG to standard output");
-  return 0;
+  std::fwrite(png.data(), 1, png.size(), stdout);
+  const std::string failure = pb::StandardOutputError();
+  return failure.empty() ? 0 : Fail(failure);
 }
 
 int Render(const std::vector<std::string>& args) {
@@ -108,13 +109,8 @@ int List(const std::vector<std::string>& args) {
   return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  pb::IgnoreBrokenPipes();
-  pb::FontEngine::SetSharedWarn(
-      [](const std::string& m) { std::cerr << "pixbrook: " << m << "\n"; });
-  std::vector<std::string> args(argv + 1, argv + argc);
+// Runs one command; its status.
+int Run(const std::vector<std::string>& args) {
   if (args.empty()) return Usage();
   if (args[0] == "--help" || args[0] == "-h") {
     std::cout << kUsage << "\n" << kHelp;
@@ -135,4 +131,17 @@ int main(int argc, char** argv) {
     return Fail(e.what());
   }
   return Usage();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  pb::GuardStandardStreams();
+  pb::FontEngine::SetSharedWarn(
+      [](const std::string& m) { std::cerr << "pixbrook: " << m << "\n"; });
+  const int status = Run(std::vector<std::string>(argv + 1, argv + argc));
+  if (status != 0) return status;
+  // Output that never reached standard output (a full disk, a closed pipe) is a failure too.
+  const std::string error = pb::StandardOutputError();
+  return error.empty() ? 0 : Fail(error);
 }

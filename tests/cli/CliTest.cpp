@@ -67,25 +67,34 @@ class CliTest : public ::testing::Test {
     return run;
   }
 
-  // Runs pixbrook-cli with standard output or error (fd 1 or 2) on a pipe whose reader has
-  // gone, the other on /dev/null. Returns the exit status, or 1000 + the signal that ended it.
-  int CliOnClosedPipe(std::vector<std::string> args, int fd) const {
+  enum class Sink { ClosedPipe, FullDisk, Closed };
+
+  // Runs pixbrook-cli with standard output or error (fd 1 or 2) going to sink: a pipe whose
+  // reader has gone, /dev/full, or nothing (closed); the other stream goes to *other. Returns
+  // the exit status, or 1000 + the signal that ended it.
+  int CliInto(std::vector<std::string> args, int fd, Sink sink, std::string* other = nullptr) {
     std::vector<char*> argv{const_cast<char*>(PIXBROOK_CLI)};
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     int ends[2];
     if (pipe(ends) != 0) return -1;
     close(ends[0]);
+    const std::string otherPath = (base_ / "other").string();
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_adddup2(&files, ends[1], fd);
-    posix_spawn_file_actions_addopen(&files, 3 - fd, "/dev/null", O_WRONLY, 0);
+    if (sink == Sink::ClosedPipe) posix_spawn_file_actions_adddup2(&files, ends[1], fd);
+    if (sink == Sink::FullDisk)
+      posix_spawn_file_actions_addopen(&files, fd, "/dev/full", O_WRONLY, 0);
+    if (sink == Sink::Closed) posix_spawn_file_actions_addclose(&files, fd);
+    posix_spawn_file_actions_addopen(&files, 3 - fd, otherPath.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
     int status = -1;
     if (posix_spawn(&pid, PIXBROOK_CLI, &files, nullptr, argv.data(), environ) == 0)
       waitpid(pid, &status, 0);
     posix_spawn_file_actions_destroy(&files);
     close(ends[1]);
+    if (other) *other = Slurp(otherPath);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
   }
 
@@ -188,7 +197,26 @@ TEST_F(CliTest, APipeWithoutReaderIsAFailedWriteNotTheEnd) {
       {{"--bogus"}, 2, 2},
       {{"render", "3", "3", "64x48", "-"}, 1, 2},
   };
-  for (const Case& c : cases) EXPECT_EQ(CliOnClosedPipe(c.Args, c.Fd), c.Status) << c.Args[0];
+  for (const Case& c : cases)
+    EXPECT_EQ(CliInto(c.Args, c.Fd, Sink::ClosedPipe), c.Status) << c.Args[0];
+}
+
+// Every printing command fails when its output cannot be written: status 2 and one line.
+TEST_F(CliTest, OutputThatCannotBeWrittenIsAFailure) {
+  std::ofstream(base_ / "edid.bin", std::ios::binary)
+      << std::string("\0\xff\xff\xff\xff\xff\xff\0", 8) << std::string(120, '\0');
+  const std::vector<std::vector<std::string>> commands = {{"list"},
+                                                          {"--help"},
+                                                          {"--version"},
+                                                          {"edid", (base_ / "edid.bin").string()},
+                                                          {"render", "2", "0", "8x8", "-"}};
+  for (Sink sink : {Sink::FullDisk, Sink::Closed, Sink::ClosedPipe})
+    for (const auto& args : commands) {
+      std::string err;
+      EXPECT_EQ(CliInto(args, 1, sink, &err), 2) << args[0] << " " << int(sink);
+      EXPECT_TRUE(OneLine(err)) << args[0] << ": " << err;
+      EXPECT_EQ(err.rfind("pixbrook-cli: cannot write", 0), 0u) << err;
+    }
 }
 
 TEST_F(CliTest, ControlCharactersOfArgumentsAreNotEchoedRaw) {
