@@ -87,7 +87,8 @@ int main(int argc, char** argv) {
     PrintMessage(kTitle, error);
     return kNotStarted;
   }
-  FontEngine::SetSharedWarn([](const std::string& m) { std::cerr << "pixbrook: " << m << "\n"; });
+  FontEngine::SetSharedWarn(
+      [](const std::string& m) { std::cerr << "pixbrook: " << pb::PrintableText(m) << "\n"; });
   std::int64_t startMs = MonotonicMs();
   std::unique_ptr<Trace> trace = Trace::FromEnvironment();
   if (trace) trace->Start(startMs);

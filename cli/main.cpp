@@ -138,7 +138,7 @@ int Run(const std::vector<std::string>& args) {
 int main(int argc, char** argv) {
   pb::GuardStandardStreams();
   pb::FontEngine::SetSharedWarn(
-      [](const std::string& m) { std::cerr << "pixbrook: " << m << "\n"; });
+      [](const std::string& m) { std::cerr << "pixbrook: " << pb::PrintableText(m) << "\n"; });
   const int status = Run(std::vector<std::string>(argv + 1, argv + argc));
   if (status != 0) return status;
   // Output that never reached standard output (a full disk, a closed pipe) is a failure too.

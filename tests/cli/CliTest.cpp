@@ -220,11 +220,15 @@ TEST_F(CliTest, OutputThatCannotBeWrittenIsAFailure) {
 }
 
 TEST_F(CliTest, ControlCharactersOfArgumentsAreNotEchoedRaw) {
-  const CliRun run = Cli({"render", "\x1b]2;owned\x07", "0", "8x8", "@/x.png"});
-  EXPECT_EQ(run.Status, 2);
-  EXPECT_TRUE(OneLine(run.Err)) << run.Err;
-  EXPECT_EQ(run.Err.find('\x1b'), std::string::npos) << run.Err;
-  EXPECT_EQ(run.Err.find('\x07'), std::string::npos) << run.Err;
+  for (const char* bad : {"\x1b]2;owned\x07", "\u009B2J\n",
+                          "\x9B"
+                          "2J\r"}) {
+    const CliRun run = Cli({"render", bad, "0", "8x8", "@/x.png"});
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_TRUE(OneLine(run.Err)) << run.Err;
+    EXPECT_EQ(run.Err.find_first_of("\x1b\x07\r\x9B"), std::string::npos) << run.Err;
+    EXPECT_EQ(run.Err.find("\u009B"), std::string::npos) << run.Err;
+  }
 }
 
 TEST_F(CliTest, ListsEveryTestInOrder) {

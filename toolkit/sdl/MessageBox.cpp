@@ -9,6 +9,8 @@
 #include <csignal>
 #include <cstdio>
 
+#include "toolkit/base/Diagnostics.h"
+
 namespace pb {
 
 namespace {
@@ -42,8 +44,7 @@ std::string SignalEndText(int signal) {
 }
 
 void PrintMessage(const std::string& title, const std::string& text) {
-  std::string line = title + ": ";
-  for (unsigned char c : text) line += (c < 0x20 && c != '\n') || c == 0x7F ? '?' : char(c);
+  std::string line = PrintableText(title + ": " + text, true);
   std::fprintf(stderr, "%s\n", line.c_str());
   std::fflush(stderr);
 }

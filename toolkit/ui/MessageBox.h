@@ -7,7 +7,7 @@
 
 namespace pb {
 
-// Writes "title: text" as lines on standard error, control characters shown as '?'.
+// Writes "title: text" as lines on standard error, made printable (its line breaks kept).
 void PrintMessage(const std::string& title, const std::string& text);
 
 // What the program says on standard error when SIGINT or SIGTERM ended it: "ended by signal
