@@ -48,13 +48,11 @@ int PrintingOptions(const pb::CommandLine& line) {
       std::cout << pb::CommandLineHelp() << "\nUser guide: " << pb::HomePageAddress() << "\n";
       return 0;
     case Action::Version: std::cout << "pixbrook " << PIXBROOK_VERSION << "\n"; return 0;
-    case Action::Error:
-      std::cerr << "pixbrook: " << line.Error << "\nTry 'pixbrook --help'.\n";
-      return 2;
+    case Action::Error: pb::PrintMessage(kTitle, line.Error + "\nTry 'pixbrook --help'."); return 2;
     case Action::ListMonitors: {
       std::vector<pb::MonitorFacts> monitors = pb::ListMonitors();
       if (monitors.empty()) {
-        std::cerr << "pixbrook: no display found\n";
+        pb::PrintMessage(kTitle, "no display found");
         return 1;
       }
       for (const pb::MonitorFacts& m : monitors) std::cout << pb::MonitorLine(m) << "\n";
@@ -87,8 +85,7 @@ int main(int argc, char** argv) {
     PrintMessage(kTitle, error);
     return kNotStarted;
   }
-  FontEngine::SetSharedWarn(
-      [](const std::string& m) { std::cerr << "pixbrook: " << pb::PrintableText(m) << "\n"; });
+  FontEngine::SetSharedWarn([](const std::string& m) { PrintMessage(kTitle, PrintableText(m)); });
   std::int64_t startMs = MonotonicMs();
   std::unique_ptr<Trace> trace = Trace::FromEnvironment();
   if (trace) trace->Start(startMs);
@@ -102,7 +99,8 @@ int main(int argc, char** argv) {
       return kNotStarted;
     }
     if (line.Monitor >= app.DisplayCount()) {
-      std::cerr << "pixbrook: there is no monitor " << line.Monitor << " (see --list-monitors)\n";
+      PrintMessage(
+          kTitle, "there is no monitor " + std::to_string(line.Monitor) + " (see --list-monitors)");
       return 2;
     }
     DisplayFacts facts = app.Facts();
@@ -118,7 +116,7 @@ int main(int argc, char** argv) {
       app.OnException = [&desktop](const std::exception& e) { desktop.ErrorBox(ErrorText(e)); };
       TForm2 bar(app.Timers(), state);
       // The sound output opens on the first sound and closes before the window system ends.
-      AudioDevice audio;
+      AudioDevice audio({MonotonicMs, [](const std::string& m) { PrintMessage(kTitle, m); }});
       SoundClips sounds(audio);
       TForm1 form1(app.Timers(), state, bar, desktop, sounds, sounds.ForTests());
       form1.SetTrace(trace.get());

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -83,21 +84,21 @@ int Render(const std::vector<std::string>& args) {
     return Fail("unknown variant '" + args[2] + "' (0 to 6)");
   if (!ParseSize(args[3], w, h))
     return Fail("bad size '" + args[3] + "' (WIDTHxHEIGHT, 1x1 to 16384x16384)");
-  pb::Bitmap screen;
+  // Drawing and encoding both need memory in proportion to the screen.
   try {
     const pb::TestId test(family, variant);
-    screen = test.Family() == pb::TestId::kTouchSoundFamily
-                 ? pb::RenderTouchSoundTest(variant, w, h)
-                 : pb::RenderTest(test, w, h);
+    const pb::Bitmap screen = test.Family() == pb::TestId::kTouchSoundFamily
+                                  ? pb::RenderTouchSoundTest(variant, w, h)
+                                  : pb::RenderTest(test, w, h);
+    std::string error;
+    if (args[4] == "-") return WriteToStandardOutput(screen);
+    if (!pb::WritePng(args[4], screen, error)) return Fail(error);
+    return 0;
   } catch (const pb::NotBuiltError& e) {
     return Fail("test " + args[1] + " " + args[2] + " cannot be rendered: " + e.what());
   } catch (const std::bad_alloc&) {
     return Fail("not enough memory for a " + args[3] + " screen");
   }
-  std::string error;
-  if (args[4] == "-") return WriteToStandardOutput(screen);
-  if (!pb::WritePng(args[4], screen, error)) return Fail(error);
-  return 0;
 }
 
 int List(const std::vector<std::string>& args) {
@@ -127,6 +128,8 @@ int Run(const std::vector<std::string>& args) {
     if (args[0] == "list") return List(args);
     if (args[0] == "edid") return pb::EdidCommand(args);
     if (args[0] == "info") return pb::InfoCommand(args);
+  } catch (const std::bad_alloc&) {
+    return Fail("not enough memory");
   } catch (const std::exception& e) {
     return Fail(e.what());
   }
@@ -138,7 +141,7 @@ int Run(const std::vector<std::string>& args) {
 int main(int argc, char** argv) {
   pb::GuardStandardStreams();
   pb::FontEngine::SetSharedWarn(
-      [](const std::string& m) { std::cerr << "pixbrook: " << pb::PrintableText(m) << "\n"; });
+      [](const std::string& m) { std::cerr << "pixbrook-cli: " << pb::PrintableText(m) << "\n"; });
   const int status = Run(std::vector<std::string>(argv + 1, argv + argc));
   if (status != 0) return status;
   // Output that never reached standard output (a full disk, a closed pipe) is a failure too.

@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -173,6 +174,32 @@ TEST_F(CliTest, RenderWritesOnlyRegularFilesAndNewPaths) {
   ASSERT_EQ(run.Status, 0) << run.Err;
   EXPECT_TRUE(fs::is_symlink(base_ / "out" / "link.png"));
   EXPECT_GT(fs::file_size(base_ / "out" / "real.png"), 0u);
+}
+
+// Memory that runs out anywhere in a render, while drawing or while encoding, is said in words.
+TEST_F(CliTest, RunningOutOfMemoryIsSaidInWords) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's shadow memory needs more address space than the limit";
+#endif
+  // 1.5 GiB of address space: room for the 1 GiB screen, not for what its PNG needs besides.
+  for (rlim_t limit : {rlim_t(256) << 20, rlim_t(1536) << 20}) {
+    const std::string err = (base_ / "err").string(), out = (base_ / "out" / "big.png").string();
+    pid_t pid = fork();
+    if (pid == 0) {
+      const rlimit space{limit, limit};
+      setrlimit(RLIMIT_AS, &space);
+      int fd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      dup2(fd, 2);
+      execl(PIXBROOK_CLI, PIXBROOK_CLI, "render", "2", "0", "16384x16384", out.c_str(), nullptr);
+      _exit(127);
+    }
+    int status = -1;
+    waitpid(pid, &status, 0);
+    const std::string said = Slurp(err);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << limit << ": " << said;
+    EXPECT_EQ(said, "pixbrook-cli: not enough memory for a 16384x16384 screen\n") << limit;
+  }
+  EXPECT_EQ(OutputFiles(), std::vector<std::string>{});
 }
 
 // The longest name the file system takes is written, and replaced by a second render.

@@ -13,6 +13,10 @@ exec 3<>"$E2E_WORK/pipe" 4>"$E2E_WORK/pipe" 3<&-
 "$PIXBROOK" --bogus 2>&4
 status=$?
 [ "$status" = 2 ] || e2e_fail "a bad option with a closed standard error ended with status $status"
+# Every line the program writes on standard error starts with the same spelling of its name.
+"$PIXBROOK" --bogus 2>"$E2E_WORK/err"
+[ "$(cat "$E2E_WORK/err")" = "Pixbrook: unknown option '--bogus'
+Try 'pixbrook --help'." ] || e2e_fail "a bad option said: $(cat "$E2E_WORK/err")"
 
 e2e_start_xvfb 1024 768
 e2e_temp_home

@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -83,12 +85,16 @@ TEST_F(SafeFileTest, RefusesFoldersPipesAndDevicesAtOnceWithOneLine) {
   fs::create_directory(dir_ / "folder");
   ASSERT_EQ(mkfifo(P("pipe").c_str(), 0600), 0);
   fs::create_symlink("pipe", dir_ / "to-pipe");
+  int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  P("socket").copy(address.sun_path, sizeof address.sun_path - 1);
+  ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
   struct Case {
     std::string Path, Reason;
   } cases[] = {
-      {P("folder"), "it is a directory"},
-      {P("pipe"), "it is a named pipe"},
-      {P("to-pipe"), "it is a named pipe"},
+      {P("folder"), "it is a directory"},   {P("pipe"), "it is a named pipe"},
+      {P("to-pipe"), "it is a named pipe"}, {P("socket"), "it is a socket"},
       {"/dev/null", "it is a device"},
   };
   for (const Case& c : cases) {
@@ -98,6 +104,8 @@ TEST_F(SafeFileTest, RefusesFoldersPipesAndDevicesAtOnceWithOneLine) {
     EXPECT_EQ(r.Error, "cannot read " + c.Path + ": " + c.Reason);
   }
   EXPECT_TRUE(fs::is_fifo(dir_ / "pipe"));
+  EXPECT_TRUE(fs::is_socket(dir_ / "socket"));
+  close(sock);
   EXPECT_TRUE(Temporaries().empty());
 }
 

@@ -150,9 +150,14 @@ FileRead ReadFileSafely(const std::string& path, std::size_t limit) {
   Fd fd{open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
   struct stat st {};
   if (fd.Value < 0 || fstat(fd.Value, &st) != 0) {
+    const int error = errno;
     // A path below a plain file cannot exist either.
-    r.Outcome = errno == ENOENT || errno == ENOTDIR ? ReadOutcome::Missing : ReadOutcome::Failed;
-    if (r.Outcome == ReadOutcome::Failed) r.Error = fail + std::strerror(errno);
+    r.Outcome = error == ENOENT || error == ENOTDIR ? ReadOutcome::Missing : ReadOutcome::Failed;
+    // A socket cannot be opened at all ("No such device or address"): say what it is.
+    if (r.Outcome == ReadOutcome::Failed && stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+      r.Outcome = ReadOutcome::Refused, r.Error = fail + KindOf(st.st_mode);
+    else if (r.Outcome == ReadOutcome::Failed)
+      r.Error = fail + std::strerror(error);
     return r;
   }
   if (!S_ISREG(st.st_mode)) {
