@@ -14,7 +14,7 @@ add_executable(test_fuzz_corpus ${PIXBROOK_FUZZ_ENTRY} ${CMAKE_SOURCE_DIR}/tests
 target_link_libraries(test_fuzz_corpus PRIVATE pb_monitorinfo GTest::gtest GTest::gtest_main)
 target_compile_definitions(test_fuzz_corpus PRIVATE PIXBROOK_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 add_test(NAME fuzz_corpus COMMAND test_fuzz_corpus)
-set_tests_properties(fuzz_corpus PROPERTIES LABELS unit ENVIRONMENT "LC_ALL=C")
+set_tests_properties(fuzz_corpus PROPERTIES LABELS unit ENVIRONMENT "${PIXBROOK_UNIT_ENVIRONMENT}")
 
 if(PIXBROOK_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
