@@ -29,3 +29,8 @@ if(PIXBROOK_FUZZ)
   target_compile_options(fuzz_edid PRIVATE -fsanitize=fuzzer,address,undefined -fno-omit-frame-pointer)
   target_link_options(fuzz_edid PRIVATE -fsanitize=fuzzer,address,undefined)
 endif()
+
+# The touch fuzzer: random touch input through the six touch tests, a developer's tool run by
+# tools/touch-fuzz.sh (not a test: it runs for as long as it is asked to).
+add_executable(touch_fuzz EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/tests/fuzz/TouchFuzz.cpp)
+target_link_libraries(touch_fuzz PRIVATE pb_touchsound pb_assets)
