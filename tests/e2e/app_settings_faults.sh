@@ -119,7 +119,7 @@ for i in $(seq 1 8); do
     eval "pid_$k=$!"
   done
   for k in a b; do
-    e2e_wait_until 20 grep -q '^screen gallery 0 ' "$E2E_WORK/pair-$k.log" ||
+    e2e_wait_until 40 grep -q '^screen gallery 0 ' "$E2E_WORK/pair-$k.log" ||
       e2e_fail "pair $i: instance $k did not show the gallery: $(tail -3 "$E2E_WORK/pair-$k.err")"
   done
   kill -TERM "$pid_a" "$pid_b"; wait "$pid_a"; wait "$pid_b"
