@@ -1,6 +1,8 @@
 // The program's command line.
 #include "app/CommandLine.h"
 
+#include "toolkit/base/Diagnostics.h"
+
 namespace pb {
 
 namespace {
@@ -44,11 +46,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         value = a.substr(10);
       }
       if (!ParseMonitor(value, line.Monitor))
-        return Failure("bad monitor number '" + value + "' (0 upward; see --list-monitors)");
+        return Failure("bad monitor number '" + PrintableText(value) +
+                       "' (0 upward; see --list-monitors)");
     } else if (a.starts_with("-")) {
-      return Failure("unknown option '" + a + "'");
+      return Failure("unknown option '" + PrintableText(a) + "'");
     } else {
-      return Failure("unexpected argument '" + a + "'");
+      return Failure("unexpected argument '" + PrintableText(a) + "'");
     }
   }
   return line;

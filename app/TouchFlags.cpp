@@ -4,6 +4,8 @@
 #include <iostream>
 #include <string>
 
+#include "toolkit/base/Diagnostics.h"
+
 namespace pb {
 
 DeviceFlags TouchFlags(const TouchDeviceFacts& devices, const char* forced) {
@@ -12,7 +14,7 @@ DeviceFlags TouchFlags(const TouchDeviceFacts& devices, const char* forced) {
   if (value == "single") return {true, false};
   if (value == "multi") return {true, true};
   if (!value.empty())
-    std::cerr << "Pixbrook: PIXBROOK_TOUCH is '" << value
+    std::cerr << "Pixbrook: PIXBROOK_TOUCH is '" << PrintableText(value)
               << "'; it can be none, single or multi. The touch devices found decide.\n";
   return {devices.TouchScreen, devices.TouchScreen && devices.MultiTouchScreen};
 }

@@ -3,7 +3,6 @@
 // it cannot start (no display, no window) or start-up refuses to go on, 2 for a bad command
 // line, 128 + the signal's number when SIGINT or SIGTERM ended it (said on standard error).
 #include <algorithm>
-#include <csignal>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -19,6 +18,8 @@
 #include "app/TouchFlags.h"
 #include "app/Trace.h"
 #include "toolkit/base/Clock.h"
+#include "toolkit/base/Diagnostics.h"
+#include "toolkit/base/System.h"
 #include "toolkit/display/Monitors.h"
 #include "toolkit/input/TouchDevices.h"
 #include "toolkit/media/AudioDevice.h"
@@ -47,13 +48,11 @@ int PrintingOptions(const pb::CommandLine& line) {
       std::cout << pb::CommandLineHelp() << "\nUser guide: " << pb::HomePageAddress() << "\n";
       return 0;
     case Action::Version: std::cout << "pixbrook " << PIXBROOK_VERSION << "\n"; return 0;
-    case Action::Error:
-      std::cerr << "pixbrook: " << line.Error << "\nTry 'pixbrook --help'.\n";
-      return 2;
+    case Action::Error: pb::PrintMessage(kTitle, line.Error + "\nTry 'pixbrook --help'."); return 2;
     case Action::ListMonitors: {
       std::vector<pb::MonitorFacts> monitors = pb::ListMonitors();
       if (monitors.empty()) {
-        std::cerr << "pixbrook: no display found\n";
+        pb::PrintMessage(kTitle, "no display found");
         return 1;
       }
       for (const pb::MonitorFacts& m : monitors) std::cout << pb::MonitorLine(m) << "\n";
@@ -64,13 +63,29 @@ int PrintingOptions(const pb::CommandLine& line) {
   return -1;
 }
 
+// The status of an end: 128 + the signal's number, said on standard error, when a signal asked
+// for it (also while a box was open), else the normal one.
+int EndStatus(const pb::Application& app, int normal) {
+  const int signal = app.EndingSignal();
+  if (signal == 0) return normal;
+  pb::PrintMessage(kTitle, pb::SignalEndText(signal));
+  return 128 + signal;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace pb;
+  GuardStandardStreams();
   CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-  if (int status = PrintingOptions(line); status >= 0) return status;
-  FontEngine::SetSharedWarn([](const std::string& m) { std::cerr << "pixbrook: " << m << "\n"; });
+  if (int status = PrintingOptions(line); status >= 0) {
+    // What was to be printed must have reached standard output (not a full disk, a closed pipe).
+    std::string error = StandardOutputError();
+    if (status != 0 || error.empty()) return status;
+    PrintMessage(kTitle, error);
+    return kNotStarted;
+  }
+  FontEngine::SetSharedWarn([](const std::string& m) { PrintMessage(kTitle, PrintableText(m)); });
   std::int64_t startMs = MonotonicMs();
   std::unique_ptr<Trace> trace = Trace::FromEnvironment();
   if (trace) trace->Start(startMs);
@@ -84,7 +99,8 @@ int main(int argc, char** argv) {
       return kNotStarted;
     }
     if (line.Monitor >= app.DisplayCount()) {
-      std::cerr << "pixbrook: there is no monitor " << line.Monitor << " (see --list-monitors)\n";
+      PrintMessage(
+          kTitle, "there is no monitor " + std::to_string(line.Monitor) + " (see --list-monitors)");
       return 2;
     }
     DisplayFacts facts = app.Facts();
@@ -100,12 +116,13 @@ int main(int argc, char** argv) {
       app.OnException = [&desktop](const std::exception& e) { desktop.ErrorBox(ErrorText(e)); };
       TForm2 bar(app.Timers(), state);
       // The sound output opens on the first sound and closes before the window system ends.
-      AudioDevice audio;
+      AudioDevice audio({MonotonicMs, [](const std::string& m) { PrintMessage(kTitle, m); }});
       SoundClips sounds(audio);
       TForm1 form1(app.Timers(), state, bar, desktop, sounds, sounds.ForTests());
       form1.SetTrace(trace.get());
       try {
-        if (!form1.FormCreate(facts, app.ScreenWidth(), app.ScreenHeight())) return kNotStarted;
+        if (!form1.FormCreate(facts, app.ScreenWidth(), app.ScreenHeight()))
+          return EndStatus(app, kNotStarted);
       } catch (const std::exception& e) {
         // A later step failed: say so and run on with what start-up prepared.
         desktop.ErrorBox(ErrorText(e));
@@ -121,12 +138,7 @@ int main(int argc, char** argv) {
         trace->Screen("gallery 0", MonotonicMs());
       }
       app.Run();
-      if (int signal = app.EndingSignal()) {
-        PrintMessage(kTitle,
-                     std::string("ended by signal ") + (signal == SIGINT ? "SIGINT" : "SIGTERM"));
-        return 128 + signal;
-      }
-      return kEnded;
+      return EndStatus(app, kEnded);
     }
   }
   // The window could not open: the system's box, once SDL has let the display go.

@@ -3,12 +3,12 @@
 
 #include <iostream>
 
+#include "toolkit/base/Diagnostics.h"
+
 namespace pb {
 
 int Complain(const std::string& message) {
-  std::string line;
-  for (unsigned char c : message) line += c < 0x20 || c == 0x7F ? '?' : char(c);
-  std::cerr << "pixbrook-cli: " << line << "\n";
+  std::cerr << "pixbrook-cli: " << PrintableText(message) << "\n";
   return 2;
 }
 

@@ -4,8 +4,8 @@
 
 namespace pb {
 
-// Prints "pixbrook-cli: message" with control characters shown as '?' (arguments and file
-// names must not drive the terminal) and returns 2, the status of every failure.
+// Prints "pixbrook-cli: message" made printable (arguments and file names must not drive the
+// terminal) and returns 2, the status of every failure.
 int Complain(const std::string& message);
 
 }  // namespace pb

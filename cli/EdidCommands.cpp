@@ -12,6 +12,7 @@
 #include "monitorinfo/RegistryError.h"
 #include "monitorinfo/TextCodec.h"
 #include "monitorinfo/VideoModeRows.h"
+#include "toolkit/base/Diagnostics.h"
 #include "toolkit/display/DisplayFacts.h"
 
 namespace pb {
@@ -21,7 +22,7 @@ namespace {
 // Names and serial numbers come from the device or the file: keep their controls off the terminal.
 void PrintRows(const InfoRows& rows) {
   for (const InfoRow& row : rows)
-    std::cout << row.Caption << ": " << ReplaceControlCharacters(row.Value) << "\n";
+    std::cout << row.Caption << ": " << PrintableText(row.Value) << "\n";
 }
 
 }  // namespace
@@ -61,9 +62,7 @@ int InfoCommand(const std::vector<std::string>& args) {
   }
   rows.insert(rows.end(), edidRows.begin(), edidRows.end());
   PrintRows(rows);
-  if (chosen)
-    std::cout << "Connector: " << ReplaceControlCharacters(DescribeChoice(choice, identity))
-              << "\n";
+  if (chosen) std::cout << "Connector: " << PrintableText(DescribeChoice(choice, identity)) << "\n";
   return error.empty() ? 0 : Complain(error);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "cli/EdidCommands.h"
 #include "patterns/Catalogue.h"
 #include "patterns/Patterns.h"
+#include "toolkit/base/Diagnostics.h"
+#include "toolkit/base/System.h"
 #include "toolkit/imagefile/PngFile.h"
 #include "toolkit/text/FontEngine.h"
 #include "touchsound/TouchSoundRender.h"
@@ -67,9 +70,9 @@ int WriteToStandardOutput(const pb::Bitmap& screen) {
   std::vector<unsigned char> png;
   std::string error;
   if (!pb::EncodePng(screen, png, error)) return Fail(error);
-  if (std::fwrite(png.data(), 1, png.size(), stdout) != png.size() || std::fflush(stdout) != 0)
-    return Fail("cannot write the PNG to standard output");
-  return 0;
+  std::fwrite(png.data(), 1, png.size(), stdout);
+  const std::string failure = pb::StandardOutputError();
+  return failure.empty() ? 0 : Fail(failure);
 }
 
 int Render(const std::vector<std::string>& args) {
@@ -81,21 +84,21 @@ int Render(const std::vector<std::string>& args) {
     return Fail("unknown variant '" + args[2] + "' (0 to 6)");
   if (!ParseSize(args[3], w, h))
     return Fail("bad size '" + args[3] + "' (WIDTHxHEIGHT, 1x1 to 16384x16384)");
-  pb::Bitmap screen;
+  // Drawing and encoding both need memory in proportion to the screen.
   try {
     const pb::TestId test(family, variant);
-    screen = test.Family() == pb::TestId::kTouchSoundFamily
-                 ? pb::RenderTouchSoundTest(variant, w, h)
-                 : pb::RenderTest(test, w, h);
+    const pb::Bitmap screen = test.Family() == pb::TestId::kTouchSoundFamily
+                                  ? pb::RenderTouchSoundTest(variant, w, h)
+                                  : pb::RenderTest(test, w, h);
+    std::string error;
+    if (args[4] == "-") return WriteToStandardOutput(screen);
+    if (!pb::WritePng(args[4], screen, error)) return Fail(error);
+    return 0;
   } catch (const pb::NotBuiltError& e) {
     return Fail("test " + args[1] + " " + args[2] + " cannot be rendered: " + e.what());
   } catch (const std::bad_alloc&) {
     return Fail("not enough memory for a " + args[3] + " screen");
   }
-  std::string error;
-  if (args[4] == "-") return WriteToStandardOutput(screen);
-  if (!pb::WritePng(args[4], screen, error)) return Fail(error);
-  return 0;
 }
 
 int List(const std::vector<std::string>& args) {
@@ -107,12 +110,8 @@ int List(const std::vector<std::string>& args) {
   return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  pb::FontEngine::SetSharedWarn(
-      [](const std::string& m) { std::cerr << "pixbrook: " << m << "\n"; });
-  std::vector<std::string> args(argv + 1, argv + argc);
+// Runs one command; its status.
+int Run(const std::vector<std::string>& args) {
   if (args.empty()) return Usage();
   if (args[0] == "--help" || args[0] == "-h") {
     std::cout << kUsage << "\n" << kHelp;
@@ -129,8 +128,23 @@ int main(int argc, char** argv) {
     if (args[0] == "list") return List(args);
     if (args[0] == "edid") return pb::EdidCommand(args);
     if (args[0] == "info") return pb::InfoCommand(args);
+  } catch (const std::bad_alloc&) {
+    return Fail("not enough memory");
   } catch (const std::exception& e) {
     return Fail(e.what());
   }
   return Usage();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  pb::GuardStandardStreams();
+  pb::FontEngine::SetSharedWarn(
+      [](const std::string& m) { std::cerr << "pixbrook-cli: " << pb::PrintableText(m) << "\n"; });
+  const int status = Run(std::vector<std::string>(argv + 1, argv + argc));
+  if (status != 0) return status;
+  // Output that never reached standard output (a full disk, a closed pipe) is a failure too.
+  const std::string error = pb::StandardOutputError();
+  return error.empty() ? 0 : Fail(error);
 }

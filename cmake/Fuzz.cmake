@@ -14,7 +14,7 @@ add_executable(test_fuzz_corpus ${PIXBROOK_FUZZ_ENTRY} ${CMAKE_SOURCE_DIR}/tests
 target_link_libraries(test_fuzz_corpus PRIVATE pb_monitorinfo GTest::gtest GTest::gtest_main)
 target_compile_definitions(test_fuzz_corpus PRIVATE PIXBROOK_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 add_test(NAME fuzz_corpus COMMAND test_fuzz_corpus)
-set_tests_properties(fuzz_corpus PROPERTIES LABELS unit ENVIRONMENT "LC_ALL=C")
+set_tests_properties(fuzz_corpus PROPERTIES LABELS unit ENVIRONMENT "${PIXBROOK_UNIT_ENVIRONMENT}")
 
 if(PIXBROOK_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
@@ -29,3 +29,8 @@ if(PIXBROOK_FUZZ)
   target_compile_options(fuzz_edid PRIVATE -fsanitize=fuzzer,address,undefined -fno-omit-frame-pointer)
   target_link_options(fuzz_edid PRIVATE -fsanitize=fuzzer,address,undefined)
 endif()
+
+# The touch fuzzer: random touch input through the six touch tests, a developer's tool run by
+# tools/touch-fuzz.sh (not a test: it runs for as long as it is asked to).
+add_executable(touch_fuzz EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/tests/fuzz/TouchFuzz.cpp)
+target_link_libraries(touch_fuzz PRIVATE pb_touchsound pb_assets)

@@ -5,10 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace pb {
+#include "toolkit/base/Utf8.h"
 
-// Appends one Unicode code point as UTF-8 (surrogates and values past U+10FFFF become U+FFFD).
-void AppendUtf8(std::string& out, char32_t codePoint);
+namespace pb {
 
 // Each byte is the character of the same code (ISO 8859-1), written as UTF-8.
 std::string Latin1ToUtf8(std::span<const std::uint8_t> bytes);
@@ -18,10 +17,6 @@ std::string Utf16ToUtf8(std::span<const char16_t> units);
 
 // UTF-8 to UTF-16 code units; malformed sequences become U+FFFD.
 std::u16string Utf8ToUtf16(const std::string& text);
-
-// The text with each control character (U+0000 to U+001F, U+007F to U+009F) replaced by
-// U+FFFD, so that bytes from a device cannot drive a terminal.
-std::string ReplaceControlCharacters(const std::string& text);
 
 // ASCII-only lower case, the way key names and hardware IDs are compared.
 std::string AsciiLower(std::string text);

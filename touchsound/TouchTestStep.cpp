@@ -1,5 +1,6 @@
 // The evaluation of the current touch test after every touch frame: discs, counts, panning,
 // zooming, rotating and press-and-tap, each computed from the two latest contact tables.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -115,9 +116,13 @@ void TouchTests::ZoomStep() {
     t_.PinchDistance = d;
   }
   if (t_.PinchStartDistance == 0 || t_.PinchDistance == t_.PinchStartDistance) return;
-  const int g = t_.PinchDistance - t_.PinchStartDistance, height = work_.Height() + g;
-  if (height <= s_.ScreenHeight && height >= kSmallestZoomHeight) {
-    work_.SetBounds(work_.Left() - g / 2, work_.Top() - g / 2, work_.Width() + g, height);
+  const int g = t_.PinchDistance - t_.PinchStartDistance;
+  const int width = work_.Width() + g, height = work_.Height() + g;
+  // The width is bounded by the screen's as the height is, so that a portrait screen holds the
+  // surface too; and as steps of g div 2 do not keep it centred, it is kept on the screen.
+  if (height <= s_.ScreenHeight && width <= s_.ScreenWidth && height >= kSmallestZoomHeight) {
+    work_.SetBounds(std::clamp(work_.Left() - g / 2, 0, s_.ScreenWidth - width),
+                    std::clamp(work_.Top() - g / 2, 0, s_.ScreenHeight - height), width, height);
     if (work_.Width() >= kZoomPassWidth && !t_.TouchTestPassed) PassTouchTest();
   }
   t_.PinchStartDistance = t_.PinchDistance;

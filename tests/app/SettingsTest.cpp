@@ -2,6 +2,8 @@
 // and save, including damaged files and folders that cannot be written.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -162,14 +164,14 @@ TEST(Settings, ASymlinkKeepsItsLinkAndStaleTemporariesGo) {
   DataRun run;
   WriteBytes(run.home / "elsewhere.dat", {0, 1, 0, 0});
   fs::create_symlink(run.home / "elsewhere.dat", run.File());
-  WriteBytes(run.File() + ".tmp4711", {9});  // left by a run killed while saving
+  WriteBytes(run.state.DataFolder + ".pbtmp-K1ll3d", {9});  // left by a run killed while saving
   ASSERT_EQ(LoadSettings(run.state), "");
   EXPECT_EQ(SettingsOf(run.state), (SettingsBytes{0, 1, 0, 0}));
   run.state.SoundEffects = 1;
   ASSERT_EQ(svi(run.state), "");
   EXPECT_TRUE(fs::is_symlink(run.File()));
   EXPECT_EQ(ReadBytes(run.home / "elsewhere.dat"), (Bytes{1, 1, 0, 0}));
-  EXPECT_FALSE(fs::exists(run.File() + ".tmp4711"));
+  EXPECT_FALSE(fs::exists(run.state.DataFolder + ".pbtmp-K1ll3d"));
 }
 
 TEST(Settings, SaveReplacesTheFileWhole) {
@@ -178,6 +180,36 @@ TEST(Settings, SaveReplacesTheFileWhole) {
   ApplySettings(run.state, {0, 1, 1, 0});
   ASSERT_EQ(svi(run.state), "");
   EXPECT_EQ(ReadBytes(run.File()), (Bytes{0, 1, 1, 0}));
+}
+
+// Two instances on two monitors: each starts (clean-up, load, save) and saves again, many times
+// at once. Neither may lose a write to the other's clean-up, and the file stays whole.
+TEST(Settings, TwoInstancesStartingAndSavingAtOnceNeverFail) {
+  DataRun run;
+  ASSERT_EQ(LoadSettings(run.state), "");
+  auto instance = [&run](SettingsBytes bytes) {
+    for (int i = 0; i < 300; ++i) {
+      ProgramState state;
+      state.DataFolder = run.state.DataFolder;
+      if (!LoadSettings(state).empty()) return 1;
+      ApplySettings(state, bytes);
+      if (!svi(state).empty()) return 1;
+    }
+    return 0;
+  };
+  pid_t pids[2];
+  const SettingsBytes written[2] = {{0, 1, 0, 1}, {1, 0, 1, 0}};
+  for (int k = 0; k < 2; ++k)
+    if ((pids[k] = fork()) == 0) _exit(instance(written[k]));
+  for (pid_t pid : pids) {
+    int status = -1;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed";
+  }
+  Bytes left = ReadBytes(run.File());
+  EXPECT_TRUE(left == Bytes(written[0].begin(), written[0].end()) ||
+              left == Bytes(written[1].begin(), written[1].end()));
+  EXPECT_EQ(std::distance(fs::directory_iterator(run.state.DataFolder), {}), 1);
 }
 
 }  // namespace

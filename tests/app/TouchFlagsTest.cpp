@@ -1,6 +1,8 @@
 // The touch-screen flags: the devices decide unless PIXBROOK_TOUCH names the flags.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/TouchFlags.h"
 
 namespace pb {
@@ -23,6 +25,15 @@ TEST(TouchFlags, DevicesOrTheEnvironmentDecide) {
     EXPECT_EQ(f.TabletPresent, c.tablet) << (c.forced ? c.forced : "unset");
     EXPECT_EQ(f.MultiTouchPresent, c.multi) << (c.forced ? c.forced : "unset");
   }
+}
+
+// The warning about a value it cannot use echoes that value without its control characters.
+TEST(TouchFlags, TheWarningShowsTheValueMadePrintable) {
+  ::testing::internal::CaptureStderr();
+  TouchFlags({true, false}, "multi\x1B[2J\n\u009B");
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(err.rfind("Pixbrook: PIXBROOK_TOUCH is 'multi\uFFFD[2J\uFFFD\uFFFD';", 0), 0u) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
 }
 
 }  // namespace

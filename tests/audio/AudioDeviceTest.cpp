@@ -40,6 +40,26 @@ TEST(AudioDevice, WithoutAnOutputEveryPlayIsSilentAndOneWarningSaysSo) {
   EXPECT_NE(out.warnings[0].find("no sound output"), std::string::npos);
 }
 
+// SDL's reason names the driver asked for; its control characters are not passed on.
+TEST(AudioDevice, TheDriversNameIsShownMadePrintable) {
+  for (bool ownWarn : {true, false}) {
+    Output out("none\x1B]2;x\x07\n\u009B");
+    ::testing::internal::CaptureStderr();
+    if (ownWarn) {
+      out.device.MakePlayer("clic", Clip())->Play();
+    } else {
+      AudioDevice device;
+      device.MakePlayer("clic", Clip())->Play();
+    }
+    std::string err = ::testing::internal::GetCapturedStderr();
+    if (ownWarn) err = out.warnings.empty() ? "" : out.warnings[0] + "\n";
+    EXPECT_NE(err.find("no sound output"), std::string::npos) << err;
+    EXPECT_EQ(err.find_first_of("\x1B\x07"), std::string::npos) << err;
+    EXPECT_EQ(err.find("\u009B"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  }
+}
+
 TEST(AudioDevice, WarningsGoToStandardErrorOneLineEach) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   ::testing::internal::CaptureStderr();

@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -67,6 +68,37 @@ class CliTest : public ::testing::Test {
     return run;
   }
 
+  enum class Sink { ClosedPipe, FullDisk, Closed };
+
+  // Runs pixbrook-cli with standard output or error (fd 1 or 2) going to sink: a pipe whose
+  // reader has gone, /dev/full, or nothing (closed); the other stream goes to *other. Returns
+  // the exit status, or 1000 + the signal that ended it.
+  int CliInto(std::vector<std::string> args, int fd, Sink sink, std::string* other = nullptr) {
+    std::vector<char*> argv{const_cast<char*>(PIXBROOK_CLI)};
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    int ends[2];
+    if (pipe(ends) != 0) return -1;
+    close(ends[0]);
+    const std::string otherPath = (base_ / "other").string();
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    if (sink == Sink::ClosedPipe) posix_spawn_file_actions_adddup2(&files, ends[1], fd);
+    if (sink == Sink::FullDisk)
+      posix_spawn_file_actions_addopen(&files, fd, "/dev/full", O_WRONLY, 0);
+    if (sink == Sink::Closed) posix_spawn_file_actions_addclose(&files, fd);
+    posix_spawn_file_actions_addopen(&files, 3 - fd, otherPath.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = 0;
+    int status = -1;
+    if (posix_spawn(&pid, PIXBROOK_CLI, &files, nullptr, argv.data(), environ) == 0)
+      waitpid(pid, &status, 0);
+    posix_spawn_file_actions_destroy(&files);
+    close(ends[1]);
+    if (other) *other = Slurp(otherPath);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
+  }
+
   std::vector<std::string> OutputFiles() const {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(base_ / "out"))
@@ -123,6 +155,15 @@ TEST_F(CliTest, RenderWritesOnlyRegularFilesAndNewPaths) {
     EXPECT_TRUE(OneLine(run.Err)) << run.Err;
     EXPECT_NE(run.Err.find(c.Reason), std::string::npos) << run.Err;
   }
+  // A read-only picture is left as it is.
+  std::ofstream(base_ / "out" / "kept.png") << "old";
+  fs::permissions(base_ / "out" / "kept.png", fs::perms::owner_read | fs::perms::group_read);
+  const CliRun readOnly = Cli({"render", "2", "0", "8x8", "@/kept.png"});
+  EXPECT_EQ(readOnly.Status, 2);
+  EXPECT_EQ(readOnly.Err, "pixbrook-cli: cannot write " + (base_ / "out" / "kept.png").string() +
+                              ": it is read-only\n");
+  EXPECT_EQ(Slurp(base_ / "out" / "kept.png"), "old");
+  fs::remove(base_ / "out" / "kept.png");
   EXPECT_TRUE(fs::is_character_file("/dev/full"));
   EXPECT_TRUE(fs::is_fifo(base_ / "out" / "pipe"));
   EXPECT_EQ(OutputFiles().size(), 2u) << "no temporary file is left";
@@ -135,12 +176,86 @@ TEST_F(CliTest, RenderWritesOnlyRegularFilesAndNewPaths) {
   EXPECT_GT(fs::file_size(base_ / "out" / "real.png"), 0u);
 }
 
+// Memory that runs out anywhere in a render, while drawing or while encoding, is said in words.
+TEST_F(CliTest, RunningOutOfMemoryIsSaidInWords) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's shadow memory needs more address space than the limit";
+#endif
+  // 1.5 GiB of address space: room for the 1 GiB screen, not for what its PNG needs besides.
+  for (rlim_t limit : {rlim_t(256) << 20, rlim_t(1536) << 20}) {
+    const std::string err = (base_ / "err").string(), out = (base_ / "out" / "big.png").string();
+    pid_t pid = fork();
+    if (pid == 0) {
+      const rlimit space{limit, limit};
+      setrlimit(RLIMIT_AS, &space);
+      int fd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      dup2(fd, 2);
+      execl(PIXBROOK_CLI, PIXBROOK_CLI, "render", "2", "0", "16384x16384", out.c_str(), nullptr);
+      _exit(127);
+    }
+    int status = -1;
+    waitpid(pid, &status, 0);
+    const std::string said = Slurp(err);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << limit << ": " << said;
+    EXPECT_EQ(said, "pixbrook-cli: not enough memory for a 16384x16384 screen\n") << limit;
+  }
+  EXPECT_EQ(OutputFiles(), std::vector<std::string>{});
+}
+
+// The longest name the file system takes is written, and replaced by a second render.
+TEST_F(CliTest, RenderWritesAndReplacesTheLongestNames) {
+  const long limit = pathconf((base_ / "out").c_str(), _PC_NAME_MAX);
+  const std::string name = std::string(std::size_t(limit) - 4, 'p') + ".png";
+  for (const char* variant : {"0", "1"}) {
+    const CliRun run = Cli({"render", "2", variant, "8x8", "@/" + name});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+  }
+  EXPECT_EQ(OutputFiles(), std::vector<std::string>{name});
+}
+
+// A reader that has gone makes a write fail, never ends the program: a failure line that
+// cannot be written changes nothing, and a PNG that cannot be written is status 2.
+TEST_F(CliTest, APipeWithoutReaderIsAFailedWriteNotTheEnd) {
+  struct Case {
+    std::vector<std::string> Args;
+    int Fd, Status;
+  } cases[] = {
+      {{"render", "abc", "0", "8x8", "x.png"}, 2, 2},
+      {{"--bogus"}, 2, 2},
+      {{"render", "3", "3", "64x48", "-"}, 1, 2},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CliInto(c.Args, c.Fd, Sink::ClosedPipe), c.Status) << c.Args[0];
+}
+
+// Every printing command fails when its output cannot be written: status 2 and one line.
+TEST_F(CliTest, OutputThatCannotBeWrittenIsAFailure) {
+  std::ofstream(base_ / "edid.bin", std::ios::binary)
+      << std::string("\0\xff\xff\xff\xff\xff\xff\0", 8) << std::string(120, '\0');
+  const std::vector<std::vector<std::string>> commands = {{"list"},
+                                                          {"--help"},
+                                                          {"--version"},
+                                                          {"edid", (base_ / "edid.bin").string()},
+                                                          {"render", "2", "0", "8x8", "-"}};
+  for (Sink sink : {Sink::FullDisk, Sink::Closed, Sink::ClosedPipe})
+    for (const auto& args : commands) {
+      std::string err;
+      EXPECT_EQ(CliInto(args, 1, sink, &err), 2) << args[0] << " " << int(sink);
+      EXPECT_TRUE(OneLine(err)) << args[0] << ": " << err;
+      EXPECT_EQ(err.rfind("pixbrook-cli: cannot write", 0), 0u) << err;
+    }
+}
+
 TEST_F(CliTest, ControlCharactersOfArgumentsAreNotEchoedRaw) {
-  const CliRun run = Cli({"render", "\x1b]2;owned\x07", "0", "8x8", "@/x.png"});
-  EXPECT_EQ(run.Status, 2);
-  EXPECT_TRUE(OneLine(run.Err)) << run.Err;
-  EXPECT_EQ(run.Err.find('\x1b'), std::string::npos) << run.Err;
-  EXPECT_EQ(run.Err.find('\x07'), std::string::npos) << run.Err;
+  for (const char* bad : {"\x1b]2;owned\x07", "\u009B2J\n",
+                          "\x9B"
+                          "2J\r"}) {
+    const CliRun run = Cli({"render", bad, "0", "8x8", "@/x.png"});
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_TRUE(OneLine(run.Err)) << run.Err;
+    EXPECT_EQ(run.Err.find_first_of("\x1b\x07\r\x9B"), std::string::npos) << run.Err;
+    EXPECT_EQ(run.Err.find("\u009B"), std::string::npos) << run.Err;
+  }
 }
 
 TEST_F(CliTest, ListsEveryTestInOrder) {

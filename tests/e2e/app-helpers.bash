@@ -2,12 +2,26 @@
 # its trace log, waiting for screens, and where the gallery and panels lie on the screen.
 
 E2E_TRACE=""
+APP_ENV=$(command -v env)  # found once: some tests run the program with a PATH of their own
 
 # Starts the program with PIXBROOK_TRACE on, logging to a file in the work folder.
 app_start() {
   E2E_TRACE="$E2E_WORK/trace-$RANDOM.log"
   : >"$E2E_TRACE"
-  PIXBROOK_TRACE=1 PIXBROOK_TRACE_FILE="$E2E_TRACE" e2e_start "$PIXBROOK"
+  # A program started from a terminal hears Ctrl+C; a script's background job would ignore it.
+  PIXBROOK_TRACE=1 PIXBROOK_TRACE_FILE="$E2E_TRACE" e2e_start "$APP_ENV" --default-signal=INT "$PIXBROOK"
+}
+
+# Sends SIGNAL (INT or TERM) and checks that the program ends as it does on any signal: exit
+# status 128 + the signal's number, and the line saying so on standard error.
+app_end_by_signal() {
+  local name=$1 want
+  want=$((128 + $(kill -l "$name")))
+  kill -"$name" "$E2E_PID"
+  e2e_wait_exit 5
+  [ "$E2E_STATUS" = "$want" ] || e2e_fail "SIG$name ended with status $E2E_STATUS, not $want"
+  grep -qx "Pixbrook: ended by signal SIG$name" "$E2E_WORK/stderr.log" ||
+    e2e_fail "SIG$name was not told: $(tail -2 "$E2E_WORK/stderr.log")"
 }
 
 # Waits for the next trace line of a screen handed to the presenter, e.g. "test 3,3" or

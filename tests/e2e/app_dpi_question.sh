@@ -1,6 +1,7 @@
 # On a desktop scaled to 192 DPI the program asks whether to go on, in its own box on a server
 # without core fonts. Return answers Yes (the focused button) and the gallery follows; Right
-# moves the focus to No, and No ends the program with a non-zero status, having written nothing.
+# moves the focus to No, and No ends the program with a non-zero status, having written nothing;
+# SIGINT or SIGTERM while it waits end it as a signal does anywhere (128 + its number).
 here=$(dirname "$0")
 . "$here/lib.sh"
 . "$here/app-helpers.bash"
@@ -31,4 +32,13 @@ e2e_wait_file_line "$E2E_TRACE" '^answer no$' 5
 e2e_wait_exit 10
 [ "$E2E_STATUS" -ne 0 ] || e2e_fail "No ended with status 0"
 [ -e "$HOME/Documents/Tarnwell/Pixbrook/pix.dat" ] && e2e_fail "No still wrote the settings"
+
+# A signal while the question waits is no answer: the program ends as on any signal.
+for signal in INT TERM; do
+  app_start
+  e2e_wait_file_line "$E2E_TRACE" "$question" 15
+  app_wait_box
+  app_end_by_signal "$signal"
+  [ -e "$HOME/Documents/Tarnwell/Pixbrook/pix.dat" ] && e2e_fail "SIG$signal wrote the settings"
+done
 exit 0

@@ -22,7 +22,7 @@ grep -Eq $'^1\t.*\t1024x700\t60 Hz$' <<<"$lines" || e2e_fail "monitor 1: $lines"
 
 "$PIXBROOK" --monitor 2 >"$E2E_WORK/out" 2>"$E2E_WORK/err" && e2e_fail "--monitor 2 ran"
 [ $? = 2 ] || e2e_fail "--monitor 2: status not 2"
-grep -qx "pixbrook: there is no monitor 2 (see --list-monitors)" "$E2E_WORK/err" ||
+grep -qx "Pixbrook: there is no monitor 2 (see --list-monitors)" "$E2E_WORK/err" ||
   e2e_fail "--monitor 2: $(cat "$E2E_WORK/err")"
 
 # One output's pixels below the information bar, cut from the X screen.

@@ -14,6 +14,9 @@ cleanup_mount() { if [ -n "$MOUNTED" ]; then umount "$MOUNTED" 2>/dev/null; MOUN
 # The harness's clean-up reads the script's status from $?: hand it on past the unmount.
 trap 'status=$?; cleanup_mount; (exit $status); e2e_cleanup' EXIT
 
+# Names of the program's temporary files in the data folder, one a line.
+data_temporaries() { ls -A "$DATA" 2>/dev/null | grep -E '^\.pbtmp-[A-Za-z0-9]{6}$'; }
+
 fresh_home() {
   cleanup_mount
   chmod -R u+w "$HOME" 2>/dev/null
@@ -42,6 +45,7 @@ setup_read_only_home() {
     return 1
   fi
 }
+setup_read_only_file() { mkdir -p "$DATA"; printf '\000\000\001\000' >"$DATA/pix.dat"; chmod 444 "$DATA/pix.dat"; }
 setup_full_disk() {
   home_on_tmpfs 64k || return 1
   mkdir -p "$DATA"; printf '\000\000\001\000' >"$DATA/pix.dat"
@@ -55,6 +59,7 @@ CASES=(
   "a directory;setup_directory;could not be read .*pix\.dat: it is a directory;"
   "data folder a file;setup_folder_is_file;could not be saved .*cannot make folder .*a file of that name is in the way;"
   "read-only home;setup_read_only_home;could not be saved .*(Read-only file system|Permission denied);0 0 1 0"
+  "read-only pix.dat;setup_read_only_file;could not be saved .*pix\.dat: it is read-only;0 0 1 0"
   "full disk;setup_full_disk;could not be saved .*No space left on device;0 0 1 0"
 )
 
@@ -78,7 +83,7 @@ for row in "${CASES[@]}"; do
   if [ -n "$bytes" ]; then
     [ "$(app_settings_bytes)" = "$bytes" ] || e2e_fail "$name: pix.dat holds $(app_settings_bytes)"
   fi
-  ls "$DATA"/pix.dat.tmp* >/dev/null 2>&1 && e2e_fail "$name: a temporary file was left"
+  [ -z "$(data_temporaries)" ] || e2e_fail "$name: a temporary file was left"
   e2e_log "ok: $name"
 done
 
@@ -92,13 +97,49 @@ for i in $(seq 1 12); do
   kill -9 "$E2E_PID" 2>/dev/null; wait "$E2E_PID" 2>/dev/null; E2E_PID=""
   [ "$(app_settings_bytes)" = "0 0 1 0" ] || e2e_fail "kill $i left pix.dat holding $(app_settings_bytes)"
 done
-: >"$DATA/pix.dat.tmpLeftOver"
+: >"$DATA/.pbtmp-K1ll3d"
+echo "the user's own" >"$DATA/pix.dat.tmpNotes"
 app_start
 APP_SEEN=0
 app_wait_screen "gallery 0"
 e2e_key x
 e2e_wait_exit 10
 [ "$(app_settings_bytes)" = "0 0 1 0" ] || e2e_fail "after the kills pix.dat holds $(app_settings_bytes)"
-ls "$DATA"/pix.dat.tmp* >/dev/null 2>&1 && e2e_fail "stale temporary files were not removed"
+[ -z "$(data_temporaries)" ] || e2e_fail "stale temporary files were not removed: $(data_temporaries)"
+[ -f "$DATA/pix.dat.tmpNotes" ] || e2e_fail "a file of the user's that looks like a temporary was removed"
 [ "$(grep -c '^box-shown ' "$E2E_TRACE")" = 0 ] || e2e_fail "a box after the kills"
+
+# Two instances (one on each monitor) starting at once, again and again: each start-up cleans
+# up and saves while the other saves, and neither may lose its write to the other.
+fresh_home
+for i in $(seq 1 8); do
+  for k in a b; do
+    : >"$E2E_WORK/pair-$k.log"
+    PIXBROOK_TRACE=1 PIXBROOK_TRACE_FILE="$E2E_WORK/pair-$k.log" "$PIXBROOK" 2>"$E2E_WORK/pair-$k.err" &
+    eval "pid_$k=$!"
+  done
+  for k in a b; do
+    e2e_wait_until 40 grep -q '^screen gallery 0 ' "$E2E_WORK/pair-$k.log" ||
+      e2e_fail "pair $i: instance $k did not show the gallery: $(tail -3 "$E2E_WORK/pair-$k.err")"
+  done
+  kill -TERM "$pid_a" "$pid_b"; wait "$pid_a"; wait "$pid_b"
+  ! grep -h 'could not' "$E2E_WORK"/pair-?.err || e2e_fail "pair $i: a save failed"
+  [ "$(app_settings_bytes)" = "1 0 1 1" ] || e2e_fail "pair $i: pix.dat holds $(app_settings_bytes)"
+  [ -z "$(data_temporaries)" ] || e2e_fail "pair $i left $(data_temporaries)"
+done
+
+# A signal while a box waits ends the program as a signal does anywhere: the fatal box of a
+# documents folder that cannot be made, and the box of a settings file that cannot be saved.
+fresh_home
+: >"$HOME/Documents"
+app_start
+e2e_wait_file_line "$E2E_TRACE" '^error-box .*Documents cannot be made' 15
+app_wait_box
+app_end_by_signal TERM
+fresh_home
+setup_read_only_file
+app_start
+e2e_wait_file_line "$E2E_TRACE" '^error-box .*could not be saved' 15
+app_wait_box
+app_end_by_signal INT
 exit 0

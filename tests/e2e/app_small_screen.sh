@@ -1,5 +1,6 @@
 # On an 899 x 600 screen the program shows the screen-size message (which names 1024 x 768)
-# and ends with a non-zero status when it is dismissed; SIGTERM ends it while the box is open.
+# and ends with a non-zero status when it is dismissed; SIGTERM or SIGINT while the box is open
+# end it with 128 + the signal's number, said on standard error.
 here=$(dirname "$0")
 . "$here/lib.sh"
 . "$here/app-helpers.bash"
@@ -13,9 +14,10 @@ e2e_wait_exit 10
 [ "$E2E_STATUS" -ne 0 ] || e2e_fail "the refusal ended with status 0"
 [ -e "$HOME/Documents" ] && e2e_fail "the documents folder was made"
 
-# A termination signal ends the program while the box waits for its answer.
-app_start
-app_wait_box
-kill -TERM "$E2E_PID"
-e2e_wait_exit 3
+# A signal ends the program while the box waits for its answer, as it does anywhere else.
+for signal in TERM INT; do
+  app_start
+  app_wait_box
+  app_end_by_signal "$signal"
+done
 exit 0

@@ -8,6 +8,7 @@
 #include "monitorinfo/EdidDecode.h"
 #include "monitorinfo/EdidFile.h"
 #include "monitorinfo/TextCodec.h"
+#include "toolkit/base/Diagnostics.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ void CheckRows(const pb::InfoRows& rows) {
   for (int k = 0; k < pb::kEdidRowCount; ++k) {
     Require(rows[k].Caption == pb::kEdidCaptions[k]);
     Require(pb::Utf16ToUtf8(pb::Utf8ToUtf16(rows[k].Value)) == rows[k].Value);
-    std::string shown = pb::ReplaceControlCharacters(rows[k].Value);
+    std::string shown = pb::PrintableText(rows[k].Value);
     for (unsigned char c : shown) Require(c >= 0x20 && c != 0x7F);
   }
 }

@@ -36,11 +36,6 @@ TEST(TextCodec, MalformedInputBecomesReplacementCharacters) {
   EXPECT_EQ(Utf16ToUtf8(lone), "\uFFFDA\uFFFD");
 }
 
-TEST(TextCodec, ControlCharactersAreReplaced) {
-  EXPECT_EQ(ReplaceControlCharacters(std::string("a\x1B[2Jb\0c\x7F\u0085\u009B\u00A0é\t", 18)),
-            "a\uFFFD[2Jb\uFFFDc\uFFFD\uFFFD\uFFFD\u00A0é\uFFFD");
-}
-
 TEST(TextCodec, CaseIgnoringComparisonIsAsciiOnly) {
   EXPECT_EQ(AsciiLower("MONITOR\\Ab-Ü"), "monitor\\ab-Ü");
   EXPECT_TRUE(EqualsIgnoringCase("Device Parameters", "DEVICE parameters"));

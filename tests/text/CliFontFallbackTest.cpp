@@ -34,7 +34,7 @@ TEST(CliFonts, FontConfigurationWithoutFontsFallsBackToFontFiles) {
   EXPECT_FALSE(ink.Empty());
   EXPECT_GT(CountPixels(shot, {175, 25, 275, 125}, 0x808080), 5);
   std::string err = ReadAll(dir / "err.txt");
-  EXPECT_NE(err.find("pixbrook: "), std::string::npos) << err;
+  EXPECT_NE(err.find("pixbrook-cli: "), std::string::npos) << err;
 }
 
 }  // namespace

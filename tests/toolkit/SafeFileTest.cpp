@@ -1,7 +1,11 @@
 // Careful files: only regular files and new paths are written, symlinks keep their links, other
 // kinds are refused at once (also for reading), and no temporary file outlives a write.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -41,7 +45,7 @@ class SafeFileTest : public ::testing::Test {
   std::vector<std::string> Temporaries() const {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(dir_))
-      if (e.path().filename().string().find(".tmp") != std::string::npos)
+      if (e.path().filename().string().find("tmp") != std::string::npos)
         names.push_back(e.path().filename().string());
     return names;
   }
@@ -81,12 +85,16 @@ TEST_F(SafeFileTest, RefusesFoldersPipesAndDevicesAtOnceWithOneLine) {
   fs::create_directory(dir_ / "folder");
   ASSERT_EQ(mkfifo(P("pipe").c_str(), 0600), 0);
   fs::create_symlink("pipe", dir_ / "to-pipe");
+  int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  P("socket").copy(address.sun_path, sizeof address.sun_path - 1);
+  ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
   struct Case {
     std::string Path, Reason;
   } cases[] = {
-      {P("folder"), "it is a directory"},
-      {P("pipe"), "it is a named pipe"},
-      {P("to-pipe"), "it is a named pipe"},
+      {P("folder"), "it is a directory"},   {P("pipe"), "it is a named pipe"},
+      {P("to-pipe"), "it is a named pipe"}, {P("socket"), "it is a socket"},
       {"/dev/null", "it is a device"},
   };
   for (const Case& c : cases) {
@@ -96,6 +104,8 @@ TEST_F(SafeFileTest, RefusesFoldersPipesAndDevicesAtOnceWithOneLine) {
     EXPECT_EQ(r.Error, "cannot read " + c.Path + ": " + c.Reason);
   }
   EXPECT_TRUE(fs::is_fifo(dir_ / "pipe"));
+  EXPECT_TRUE(fs::is_socket(dir_ / "socket"));
+  close(sock);
   EXPECT_TRUE(Temporaries().empty());
 }
 
@@ -110,6 +120,40 @@ TEST_F(SafeFileTest, FailuresNameThePathAndTheSystemsReasonAndLeaveNoTemporary) 
     chmod(P("locked").c_str(), 0700);
   }
   EXPECT_TRUE(Temporaries().empty());
+}
+
+// A read-only file is not silently replaced, not even by the superuser; the refusal is one line
+// and the file is left as it was.
+TEST_F(SafeFileTest, ReadOnlyFilesAreRefusedAndLeftAsTheyAre) {
+  for (mode_t mode : {0444, 0400, 0000}) {
+    Put(P("kept.dat"), "old");
+    chmod(P("kept.dat").c_str(), mode);
+    EXPECT_EQ(Write("kept.dat", "new"), "cannot write " + P("kept.dat") + ": it is read-only");
+    EXPECT_EQ(Read(P("kept.dat")), geteuid() == 0 || mode & 0400 ? "old" : "");
+    fs::remove(dir_ / "kept.dat");
+  }
+  if (geteuid() != 0) {
+    Put(P("theirs.dat"), "old");
+    chmod(P("theirs.dat").c_str(), 0464);  // the group may write, the owner may not
+    EXPECT_EQ(Write("theirs.dat", "new"),
+              "cannot write " + P("theirs.dat") + ": Permission denied");
+  }
+  EXPECT_TRUE(Temporaries().empty());
+}
+
+// A file of another user keeps its owner and group when the superuser replaces it.
+TEST_F(SafeFileTest, AReplacedFileKeepsItsOwnerAndGroup) {
+  if (geteuid() != 0) GTEST_SKIP() << "only the superuser can give a file to another user";
+  Put(P("theirs.dat"), "old");
+  ASSERT_EQ(chown(P("theirs.dat").c_str(), 65534, 65534), 0);
+  chmod(P("theirs.dat").c_str(), 0664);
+  EXPECT_EQ(Write("theirs.dat", "new"), "");
+  struct stat st {};
+  ASSERT_EQ(stat(P("theirs.dat").c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 65534u);
+  EXPECT_EQ(st.st_gid, 65534u);
+  EXPECT_EQ(st.st_mode & 07777, 0664u);
+  EXPECT_EQ(Read(P("theirs.dat")), "new");
 }
 
 TEST_F(SafeFileTest, PlantedTemporaryNamesAreNotFollowed) {
@@ -139,15 +183,40 @@ TEST_F(SafeFileTest, ReadsRegularFilesUpToALimit) {
   }
 }
 
-TEST_F(SafeFileTest, StaleTemporariesOfThatFileAloneAreRemoved) {
-  for (const char* name :
-       {"pix.dat", "pix.dat.tmpA1b2C3", "pix.dat.tmp4711", "other.tmpXYZ", "pix.dat2"})
+TEST_F(SafeFileTest, OnlyUnlockedTemporariesOfTheExactPatternAreRemoved) {
+  for (const char* name : {"pix.dat", ".pbtmp-A1b2C3", ".pbtmp-Live01", ".pbtmp-4711",
+                           ".pbtmp-LeftOver", "pix.dat.tmpA1b2C3", "other.tmpXYZabc", "pix.dat2"})
     Put(P(name), "x");
+  // A writer in another process holds its temporary file locked until the rename.
+  int live = open(P(".pbtmp-Live01").c_str(), O_RDONLY);
+  ASSERT_EQ(flock(live, LOCK_EX), 0);
   RemoveStaleTemporaries(P("pix.dat"));
+  close(live);
   std::vector<std::string> left;
   for (const auto& e : fs::directory_iterator(dir_)) left.push_back(e.path().filename().string());
   std::sort(left.begin(), left.end());
-  EXPECT_EQ(left, (std::vector<std::string>{"other.tmpXYZ", "pix.dat", "pix.dat2"}));
+  EXPECT_EQ(left, (std::vector<std::string>{".pbtmp-4711", ".pbtmp-LeftOver", ".pbtmp-Live01",
+                                            "other.tmpXYZabc", "pix.dat", "pix.dat.tmpA1b2C3",
+                                            "pix.dat2"}));
+}
+
+// The temporary name does not grow with the target's: every name length the file system takes
+// can be written and replaced, also through a symlink of the longest name.
+TEST_F(SafeFileTest, NamesUpToTheFileSystemsLimitAreWrittenAndReplaced) {
+  const long limit = pathconf(dir_.c_str(), _PC_NAME_MAX);
+  ASSERT_GT(limit, 16);
+  for (long length : {limit - 10, limit - 9, limit - 1, limit}) {
+    std::string name(std::size_t(length), 'n');
+    EXPECT_EQ(Write(name, "first"), "") << length;
+    EXPECT_EQ(Write(name, "second"), "") << length;
+    EXPECT_EQ(Read(P(name)), "second") << length;
+    fs::remove(dir_ / name);
+  }
+  std::string link(std::size_t(limit), 'l');
+  fs::create_symlink("target", dir_ / link);
+  EXPECT_EQ(Write(link, "through"), "");
+  EXPECT_EQ(Read(P("target")), "through");
+  EXPECT_TRUE(Temporaries().empty());
 }
 
 }  // namespace

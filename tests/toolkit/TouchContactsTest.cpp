@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cmath>
+#include <functional>
 
 #include "toolkit/input/TouchContacts.h"
 
@@ -70,6 +71,56 @@ TEST(TouchContacts, ContactsOfAVanishedDeviceLeaveWithoutALift) {
   ASSERT_TRUE(t.Change(C(2, ContactState::Move, 0, 0, 6), f));
   ASSERT_EQ(f.Contacts.size(), 1u);
   EXPECT_EQ(f.Contacts[0].Device, 6);
+}
+
+// A contact whose lift never comes would hold the first slot for ever. When one rested 10 s,
+// when the system no longer holds one (its device was reset) or when the window lost the
+// focus, every contact is dropped; the program gets one empty frame, and the next touch-down
+// is the first contact again.
+TEST(TouchContacts, LostLiftsDropEveryContactWithOneEmptyFrame) {
+  const auto all = [](const TouchContact&) { return true; };
+  struct Case {
+    const char* name;
+    std::function<bool(TouchContacts&, TouchFrame&)> drop;
+  } cases[] = {
+      {"rested", [&](TouchContacts& t, TouchFrame& f) { return t.DropLost(10001, all, f); }},
+      {"not held",
+       [](TouchContacts& t, TouchFrame& f) {
+         return t.DropLost(
+             2000, [](const TouchContact& c) { return c.Finger != 3; }, f);
+       }},
+      {"focus lost", [](TouchContacts& t, TouchFrame& f) { return t.DropAll(f); }},
+  };
+  for (const Case& c : cases) {
+    TouchContacts t;
+    TouchFrame f;
+    t.Change(C(7, ContactState::Down), f, 0);
+    t.Change(C(3, ContactState::Down), f, 1000);
+    t.Change(C(5, ContactState::Down), f, 1500);
+    t.Change(C(5, ContactState::Up), f, 1600);
+    EXPECT_FALSE(t.DropLost(10000, all, f)) << "none rested longer than 10 s";
+    ASSERT_TRUE(c.drop(t, f)) << c.name;
+    EXPECT_EQ(Shape(f), "") << c.name;
+    ASSERT_TRUE(t.Change(C(9, ContactState::Down), f, 12000));
+    EXPECT_EQ(Shape(f), "9D ") << c.name;
+    EXPECT_FALSE(t.Change(C(7, ContactState::Up), f, 12001)) << "a late lift is unknown";
+    EXPECT_TRUE(t.DropAll(f));
+    EXPECT_FALSE(t.DropAll(f)) << "nothing left to drop";
+  }
+}
+
+TEST(TouchContacts, MovingContactsAndReportedLiftsAreNotLost) {
+  TouchContacts t;
+  TouchFrame f;
+  t.Change(C(1, ContactState::Down), f, 0);
+  t.Change(C(2, ContactState::Down), f, 0);
+  t.Change(C(1, ContactState::Move), f, 9000);
+  t.Change(C(2, ContactState::Up), f, 9500);
+  // Finger 2's lift was reported; the system has forgotten it, and that loses nothing.
+  EXPECT_FALSE(t.DropLost(
+      19000, [](const TouchContact& c) { return c.Finger != 2; }, f));
+  ASSERT_TRUE(t.Change(C(1, ContactState::Move), f, 19000));
+  EXPECT_EQ(Shape(f), "1M ");
 }
 
 TEST(TouchContacts, HundredthsOfAPixel) {

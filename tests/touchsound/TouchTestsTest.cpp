@@ -178,6 +178,51 @@ TEST_F(TouchTest, AZoomStepBeyondTheScreenHeightIsNotApplied) {
   }
 }
 
+// Whether the surface lies wholly on the screen.
+::testing::AssertionResult OnScreen(const Image& work, int width, int height) {
+  const Rect b = work.BoundsRect();
+  if (b.Left >= 0 && b.Top >= 0 && b.Right <= width && b.Bottom <= height)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << b.Width() << "x" << b.Height() << " at " << b.Left << ","
+                                       << b.Top << " on " << width << "x" << height;
+}
+
+// On a portrait screen the width bounds the surface as the height does on a landscape one:
+// two fingers spreading about the centre by 100 pixels a step grow it to 1055 wide, no more.
+TEST_F(TouchTest, OnAPortraitScreenTheZoomStopsAtTheScreensWidth) {
+  state.ScreenWidth = 1080, state.ScreenHeight = 1920;
+  Show(3);  // 355 x 300 at (362, 810), centred on (539, 960)
+  Frame({{D, 539, 955}});
+  Frame({{M, 539, 955}, {D, 539, 965}});
+  for (int k = 1; k <= 10; ++k) {
+    Frame({{M, 539, 955 - 50 * k}, {M, 539, 965 + 50 * k}});
+    ASSERT_TRUE(OnScreen(work, 1080, 1920)) << k;
+  }
+  EXPECT_EQ(work.BoundsRect(), (Rect{12, 460, 1067, 1460}));
+  EXPECT_TRUE(Passed());
+}
+
+// Steps of odd sizes do not keep the surface centred (1 div 2 is 0): growing by +1 and +3
+// pixels walked it past the screen's bottom and right edges. It is kept on the screen.
+TEST_F(TouchTest, ZoomStepsOfOddSizesKeepTheSurfaceOnTheScreen) {
+  for (Point screen : {Point{1024, 768}, Point{900, 600}, Point{1080, 1920}}) {
+    state.ScreenWidth = screen.X, state.ScreenHeight = screen.Y;
+    Show(3);
+    const int x = work.Left() + 177, y = work.Top() + 150;
+    Frame({{D, x, y - 5}});
+    Frame({{M, x, y - 5}, {D, x, y + 5}});
+    int grown = 0;
+    for (int below = 5, step = 1; y + below + step < screen.Y; step = 4 - step) {
+      below += step;
+      Frame({{M, x, y - 5}, {M, x, y + below}});
+      ASSERT_TRUE(OnScreen(work, screen.X, screen.Y)) << "after +" << step;
+      grown = std::max(grown, work.Height() - 300);
+    }
+    EXPECT_GE(grown, 100) << "the surface grew as the fingers spread";
+    Frame({{U, x, y - 5}, {U, x, y + 5}});
+  }
+}
+
 TEST_F(TouchTest, LiftingAFingerEndsTheZoomGesture) {
   Show(3);
   Frame({{D, 400, 384}});

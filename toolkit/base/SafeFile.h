@@ -10,11 +10,22 @@
 
 namespace pb {
 
-// Writes size bytes to path. The temporary file (path's name + ".tmp" + random letters, made
-// with O_EXCL next to the file that gets the data) is removed on every failure, and the old
-// file is left whole. An existing file keeps its permissions. Returns "" on success, else one
-// line that names path (never the temporary file) and the reason, e.g. "cannot write
-// /x/pix.dat: Permission denied" or "cannot write /dev/full: it is a device".
+// Temporary files are named ".pbtmp-" + six random letters or digits, made with O_EXCL in the
+// folder of the file that gets the data and locked (flock) until renamed into place or
+// removed. The name's length does not grow with the target's, so any name the file system
+// accepts can be written.
+inline constexpr char kTemporaryPrefix[] = ".pbtmp-";
+
+// Whether name is a temporary file's name by the pattern above.
+bool IsTemporaryName(const std::string& name);
+
+// Writes size bytes to path. The temporary file is removed on every failure, and the old file
+// is left whole; two writers at once each put a whole file in place, the later rename wins. An
+// existing file is replaced by a new one with its mode, group and owner (where the system
+// allows); a file without any write permission, or one the user may not write, is refused.
+// Returns "" on success, else one line that names path (never the temporary file) and the
+// reason, e.g. "cannot write /x/pix.dat: Permission denied" or "cannot write /dev/full: it is a
+// device".
 std::string WriteFileSafely(const std::string& path, const void* data, std::size_t size);
 
 enum class ReadOutcome { Read, Missing, Refused, TooLarge, Failed };
@@ -30,8 +41,9 @@ struct FileRead {
 // system error (no permission, an input/output error), with the system's reason.
 FileRead ReadFileSafely(const std::string& path, std::size_t limit);
 
-// Removes the temporary files a killed writer of path may have left (path's name + ".tmp...",
-// next to path and next to the file a symlink at path leads to).
+// Removes the temporary files a killed writer of path may have left, next to path and next to
+// the file a symlink at path leads to: only names of the pattern above, and only files no live
+// writer holds locked, so that another running writer's file and the user's own files stay.
 void RemoveStaleTemporaries(const std::string& path);
 
 }  // namespace pb

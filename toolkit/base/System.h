@@ -5,6 +5,12 @@
 
 namespace pb {
 
+// Call first in main. A write to a pipe whose reader has gone fails with an error instead of
+// ending the process (SIGPIPE is ignored), and a standard stream that is closed is opened on a
+// device that refuses writes (/dev/full; /dev/null for input), so that no file the program
+// opens takes its number and gets what was meant for the user.
+void GuardStandardStreams();
+
 // The user's home folder: $HOME, else the user database's entry; empty when neither is known.
 std::string HomeFolder();
 

@@ -22,7 +22,8 @@ struct MonitorFacts {
 // is not up, and leaves it as it found it.
 std::vector<MonitorFacts> ListMonitors();
 
-// One line of --list-monitors: "0  DP-1  1920x1080  60 Hz  primary".
+// One line of --list-monitors: "0  DP-1  1920x1080  60 Hz  primary", fields apart by tabs, the
+// name as the window system gives it made printable.
 std::string MonitorLine(const MonitorFacts& monitor);
 
 }  // namespace pb

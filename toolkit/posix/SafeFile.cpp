@@ -4,9 +4,12 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 
@@ -34,11 +37,6 @@ std::string Folder(const std::string& path) {
   std::size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string Name(const std::string& path) {
-  std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 // Follows symlinks (at most 40) to the path that holds the data; it may not exist yet.
@@ -76,6 +74,30 @@ bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
   return true;
 }
 
+// An exclusive temporary file next to the target, locked until it is renamed into place or
+// removed: clean-up leaves locked files alone. Should a clean-up have removed the file before
+// the lock was taken, it has no link left, and another is made.
+int MakeTemporary(const std::string& folder, std::string& temp) {
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    temp = folder + "/" + kTemporaryPrefix + "XXXXXX";
+    int fd = mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat st {};
+    while (flock(fd, LOCK_EX) != 0 && errno == EINTR) {}
+    if (fstat(fd, &st) == 0 && st.st_nlink > 0) return fd;
+    close(fd);
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+// The replaced file's owner and group, where the system allows (else its group alone, else
+// neither: the write goes on). Done before the mode, which a change of owner may clear.
+void KeepOwner(int fd, const struct stat& old) {
+  if (old.st_uid == geteuid() && old.st_gid == getegid()) return;
+  if (fchown(fd, old.st_uid, old.st_gid) != 0 && fchown(fd, uid_t(-1), old.st_gid) != 0) {}
+}
+
 // The mode a new file gets: 0666 less the process's umask.
 mode_t NewFileMode() {
   mode_t mask = umask(0);
@@ -84,6 +106,13 @@ mode_t NewFileMode() {
 }
 
 }  // namespace
+
+bool IsTemporaryName(const std::string& name) {
+  const std::string prefix = kTemporaryPrefix;
+  if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) return false;
+  return std::all_of(name.begin() + long(prefix.size()), name.end(),
+                     [](unsigned char c) { return std::isalnum(c) != 0; });
+}
 
 std::string WriteFileSafely(const std::string& path, const void* data, std::size_t size) {
   std::string fail = "cannot write " + path + ": ";
@@ -94,19 +123,24 @@ std::string WriteFileSafely(const std::string& path, const void* data, std::size
   bool exists = lstat(target.c_str(), &st) == 0;
   if (exists && !S_ISREG(st.st_mode)) return fail + KindOf(st.st_mode);
   if (!exists && errno != ENOENT) return fail + std::strerror(errno);
-  std::string temp = Folder(target) + "/" + Name(target) + ".tmpXXXXXX";
-  Fd fd{mkostemp(temp.data(), O_CLOEXEC)};
+  // A file its user may not write is not silently replaced, not even by the superuser.
+  if (exists && (st.st_mode & 0222) == 0) return fail + "it is read-only";
+  if (exists && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+    return fail + std::strerror(errno);
+  std::string temp;
+  Fd fd{MakeTemporary(Folder(target), temp)};
   if (fd.Value < 0) return fail + std::strerror(errno);
+  if (exists) KeepOwner(fd.Value, st);
   bool ok = fchmod(fd.Value, exists ? (st.st_mode & 07777) : NewFileMode()) == 0 &&
             WriteAll(fd.Value, static_cast<const std::uint8_t*>(data), size) &&
             fsync(fd.Value) == 0;
   error = ok ? 0 : errno;
-  if (close(fd.Value) != 0 && ok) ok = false, error = errno;
-  fd.Value = -1;
+  // Renamed while still open: closing lets go of the lock that keeps clean-up away.
   if (ok && rename(temp.c_str(), target.c_str()) != 0) ok = false, error = errno;
-  if (ok) return {};
-  unlink(temp.c_str());
-  return fail + std::strerror(error);
+  if (!ok) unlink(temp.c_str());
+  if (close(fd.Value) != 0 && ok && errno != EINTR) ok = false, error = errno;
+  fd.Value = -1;
+  return ok ? std::string() : fail + std::strerror(error);
 }
 
 FileRead ReadFileSafely(const std::string& path, std::size_t limit) {
@@ -116,9 +150,14 @@ FileRead ReadFileSafely(const std::string& path, std::size_t limit) {
   Fd fd{open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
   struct stat st {};
   if (fd.Value < 0 || fstat(fd.Value, &st) != 0) {
+    const int error = errno;
     // A path below a plain file cannot exist either.
-    r.Outcome = errno == ENOENT || errno == ENOTDIR ? ReadOutcome::Missing : ReadOutcome::Failed;
-    if (r.Outcome == ReadOutcome::Failed) r.Error = fail + std::strerror(errno);
+    r.Outcome = error == ENOENT || error == ENOTDIR ? ReadOutcome::Missing : ReadOutcome::Failed;
+    // A socket cannot be opened at all ("No such device or address"): say what it is.
+    if (r.Outcome == ReadOutcome::Failed && stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+      r.Outcome = ReadOutcome::Refused, r.Error = fail + KindOf(st.st_mode);
+    else if (r.Outcome == ReadOutcome::Failed)
+      r.Error = fail + std::strerror(error);
     return r;
   }
   if (!S_ISREG(st.st_mode)) {
@@ -151,17 +190,24 @@ FileRead ReadFileSafely(const std::string& path, std::size_t limit) {
 
 namespace {
 
+// Removes the file when no writer holds its lock, and only while the name still leads to the
+// file that was checked (a writer may have renamed it into place meanwhile).
+void RemoveIfUnlocked(const std::string& path) {
+  Fd fd{open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
+  struct stat held {};
+  struct stat now {};
+  if (fd.Value < 0 || fstat(fd.Value, &held) != 0 || !S_ISREG(held.st_mode)) return;
+  if (flock(fd.Value, LOCK_EX | LOCK_NB) != 0) return;
+  if (lstat(path.c_str(), &now) == 0 && now.st_ino == held.st_ino && now.st_dev == held.st_dev)
+    unlink(path.c_str());
+}
+
 void RemoveTemporariesOf(const std::string& path) {
-  std::string folder = Folder(path), prefix = Name(path) + ".tmp";
+  std::string folder = Folder(path);
   DIR* dir = opendir(folder.c_str());
   if (!dir) return;
-  while (const dirent* entry = readdir(dir)) {
-    std::string name = entry->d_name;
-    struct stat st {};
-    std::string full = folder + "/" + name;
-    if (name.rfind(prefix, 0) == 0 && lstat(full.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
-      unlink(full.c_str());
-  }
+  while (const dirent* entry = readdir(dir))
+    if (IsTemporaryName(entry->d_name)) RemoveIfUnlocked(folder + "/" + entry->d_name);
   closedir(dir);
 }
 

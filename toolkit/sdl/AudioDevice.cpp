@@ -11,6 +11,7 @@
 #include <dlfcn.h>
 #endif
 
+#include "toolkit/base/Diagnostics.h"
 #include "toolkit/media/WaveClip.h"
 
 namespace pb {
@@ -56,11 +57,12 @@ struct AudioDevice::Impl {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
+  // The system's reason may name the driver that SDL_AUDIODRIVER gave: shown made printable.
   void Warn(const std::string& text) const {
     if (options.Warn)
-      options.Warn(text);
+      options.Warn(PrintableText(text));
     else
-      std::cerr << "pixbrook: " << text << "\n";
+      std::cerr << "pixbrook: " << PrintableText(text) << "\n";
   }
 
   // Opens the output on the first call; after a failure, never tries again.

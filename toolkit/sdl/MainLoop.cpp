@@ -116,6 +116,26 @@ TouchContact ContactOf(const SDL_TouchFingerEvent& f, Uint32 type, int width, in
   return c;
 }
 
+bool SameFinger(const TouchContact& a, const TouchContact& b) {
+  return a.Device == b.Device && a.Finger == b.Finger;
+}
+
+// Whether the system still holds the contact, or its lift waits in the queue. A contact it no
+// longer knows of without a lift on the way was lost: its device was reset.
+bool StillHeld(const TouchContact& c) {
+  const SDL_TouchID device = SDL_TouchID(c.Device);
+  for (int i = 0, n = SDL_GetNumTouchFingers(device); i < n; ++i)
+    if (const SDL_Finger* f = SDL_GetTouchFinger(device, i); f && f->id == SDL_FingerID(c.Finger))
+      return true;
+  SDL_Event pending[64];
+  const int n = SDL_PeepEvents(pending, 64, SDL_PEEKEVENT, SDL_FINGERUP, SDL_FINGERUP);
+  if (n < 0 || n == 64) return true;  // cannot tell: kept
+  for (int i = 0; i < n; ++i)
+    if (pending[i].tfinger.touchId == device && pending[i].tfinger.fingerId == c.Finger)
+      return true;
+  return false;
+}
+
 // Tells the filter of a handled frame when it goes out of scope, even when the handler threw.
 struct FrameReport {
   TouchMouseFilter& twins;
@@ -130,9 +150,17 @@ void Application::Impl::HandleFinger(const SDL_Event& ev) {
   if (owner.OnInput) owner.OnInput(EventTime(ev.tfinger.timestamp));
   // Contacts of a device that went away never lift; they leave without a frame.
   touches.Prune([](const TouchContact& c) { return TouchDeviceKnown(SDL_TouchID(c.Device)); });
+  const TouchContact change = ContactOf(ev.tfinger, ev.type, width, height);
+  const std::int64_t now = std::int64_t(ev.tfinger.timestamp);
+  TouchFrame dropped;
+  if (touches.DropLost(
+          now, [&](const TouchContact& c) { return SameFinger(c, change) || StillHeld(c); },
+          dropped) &&
+      owner.OnTouch)
+    owner.OnTouch(dropped);
   TouchFrame frame;
   frame.FromMouse = ev.tfinger.touchId == SDL_MOUSE_TOUCHID;
-  if (!touches.Change(ContactOf(ev.tfinger, ev.type, width, height), frame)) return;
+  if (!touches.Change(change, frame, now)) return;
   FrameReport report{twins, frame.FromMouse};
   if (owner.OnTouch) report.consumed = owner.OnTouch(frame);
 }
@@ -150,6 +178,13 @@ bool Application::Impl::PassPointer(const SDL_Event& ev) {
 void Application::Impl::HandleWindowEvent(const SDL_Event& ev) {
   switch (ev.window.event) {
     case SDL_WINDOWEVENT_LEAVE: router.MouseLeaveWindow(); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      // The lifts of the contacts held now go elsewhere: they are dropped.
+      Guard([this] {
+        TouchFrame dropped;
+        if (touches.DropAll(dropped) && owner.OnTouch) owner.OnTouch(dropped);
+      });
+      break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       if (presenter) presenter->WindowResized();
       SDL_GetWindowSize(window, &windowW, &windowH);

@@ -4,14 +4,47 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 
+#include "toolkit/base/Diagnostics.h"
+
 namespace pb {
 
+namespace {
+
+// The lines a signal during the system's box writes, made before the box opens: the handler
+// may only write and end.
+char signalLines[2][256];
+std::size_t signalLengths[2];
+
+void EndBySignal(int signal) {
+  const int k = signal == SIGINT ? 0 : 1;
+  if (write(STDERR_FILENO, signalLines[k], signalLengths[k]) < 0) {}
+  _exit(128 + signal);
+}
+
+void EndBoxOnSignals(const std::string& title) {
+  const int signals[2] = {SIGINT, SIGTERM};
+  for (int k = 0; k < 2; ++k) {
+    std::string line = title + ": " + SignalEndText(signals[k]) + "\n";
+    signalLengths[k] = line.copy(signalLines[k], sizeof signalLines[k]);
+    std::signal(signals[k], EndBySignal);
+  }
+}
+
+}  // namespace
+
+std::string SignalEndText(int signal) {
+  if (signal == SIGINT) return "ended by signal SIGINT";
+  if (signal == SIGTERM) return "ended by signal SIGTERM";
+  return "ended by signal " + std::to_string(signal);
+}
+
 void PrintMessage(const std::string& title, const std::string& text) {
-  std::string line = title + ": ";
-  for (unsigned char c : text) line += (c < 0x20 && c != '\n') || c == 0x7F ? '?' : char(c);
+  std::string line = PrintableText(title + ": " + text, true);
   std::fprintf(stderr, "%s\n", line.c_str());
   std::fflush(stderr);
 }
@@ -36,10 +69,9 @@ DialogResult SystemMessageBox(const std::string& title, const std::string& text,
   data.message = text.c_str();
   data.numbuttons = question ? 2 : 1;
   data.buttons = question ? yesNo : ok;
-  // The system's box runs a loop of its own that never hears of a quit request: let an
-  // interrupt or a termination signal end the process as it would without SDL.
-  std::signal(SIGINT, SIG_DFL);
-  std::signal(SIGTERM, SIG_DFL);
+  // The system's box runs a loop of its own that never hears of a quit request: an interrupt
+  // or a termination signal ends the process here, said as at any other end by a signal.
+  EndBoxOnSignals(title);
   int pressed = -1;
   if (SDL_ShowMessageBox(&data, &pressed) != 0 || pressed < 0) return DialogResult::None;
   return DialogResult(pressed);
