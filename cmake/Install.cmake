@@ -44,7 +44,7 @@ if(PIXBROOK_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-liberation, fonts-dejavu-core")
 else()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
-      "libsdl2-2.0-0, libsdl2-mixer-2.0-0, libfreetype6, libfontconfig1, libpixman-1-0, libpng16-16, libjpeg62-turbo | libjpeg-turbo8, libx11-6, fonts-liberation2 | fonts-liberation, fonts-dejavu-core")
+      "libsdl2-2.0-0, libfreetype6, libfontconfig1, libpixman-1-0, libpng16-16, libjpeg62-turbo | libjpeg-turbo8, libx11-6, fonts-liberation2 | fonts-liberation, fonts-dejavu-core")
 endif()
 include(CPack)
 

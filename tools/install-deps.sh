@@ -8,7 +8,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 # Without apt: the libraries the build links, the tools it runs.
 check_without_apt() {
   missing=""
-  for module in pixman-1 freetype2 fontconfig libpng libjpeg sdl2 SDL2_mixer gtest gmock benchmark; do
+  for module in pixman-1 freetype2 fontconfig libpng libjpeg sdl2 gtest gmock benchmark; do
     pkg-config --exists "$module" 2>/dev/null || missing="$missing $module"
   done
   for tool in cmake ninja pkg-config c++; do
