@@ -84,7 +84,8 @@ int main(int argc, char** argv) {
       return kNotStarted;
     }
     if (line.Monitor >= app.DisplayCount()) {
-      std::cerr << "pixbrook: there is no monitor " << line.Monitor << " (see --list-monitors)\n";
+      std::cerr << "pixbrook: there is no monitor " << pb::MonitorNumber(line.Monitor)
+                << " (see --list-monitors)\n";
       return 2;
     }
     DisplayFacts facts = app.Facts();
