@@ -15,8 +15,10 @@ xdotool windowmove "$(wayland_output_window 1)" $((OUT_W + GAP)) 0
 E2E_WIDTH=$OUT_W E2E_HEIGHT=$OUT_H  # pixbrook-cli renders at one output's size
 OUTPUT0="${OUT_W}x${OUT_H}+0+0" OUTPUT1="${OUT_W}x${OUT_H}+$((OUT_W + GAP))+0"
 
-lines=$("$PIXBROOK" --list-monitors) || e2e_fail "--list-monitors failed"
+lines=$("$PIXBROOK" --list-monitors 2>"$E2E_WORK/err") || e2e_fail "--list-monitors failed"
 [ "$(wc -l <<<"$lines")" = 2 ] || e2e_fail "--list-monitors: $lines"
+# Nothing but the list: no messages of the libraries beneath (libdecor's plugins).
+[ -s "$E2E_WORK/err" ] && e2e_fail "--list-monitors wrote: $(cat "$E2E_WORK/err")"
 # Numbered from 1, as desktops number them.
 grep -Eq $'^1\t.*\t1024x700\t60 Hz\tprimary$' <<<"$lines" || e2e_fail "monitor 1: $lines"
 grep -Eq $'^2\t.*\t1024x700\t60 Hz$' <<<"$lines" || e2e_fail "monitor 2: $lines"
@@ -101,3 +103,7 @@ done
 e2e_key x
 e2e_wait_exit 10
 [ "$E2E_STATUS" = 0 ] || e2e_fail "exit status $E2E_STATUS"
+# Pixbrook's own messages only: none of libdecor's or the Wayland library's.
+grep -Eiv '^(Pixbrook|pixbrook):' "$E2E_WORK/stderr.log" | grep -q . &&
+  e2e_fail "other messages on standard error: $(cat "$E2E_WORK/stderr.log")"
+exit 0
