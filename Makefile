@@ -4,37 +4,50 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 
-.PHONY: all deps build build-asan run test unit-test asan-test e2e-test bench package install clean
+.PHONY: all deps deps-run programs build build-asan run test unit-test asan-test e2e-test bench package install clean
 
 all: build
 
-deps:
-	@tools/install-deps.sh
+# The packages of debian-packages.txt: [run] for the programs, [test] as well for the tests.
+deps-run:
+	@tools/install-deps.sh run
 
-$(BUILD)/build.ninja: | deps
+deps:
+	@tools/install-deps.sh test
+
+$(BUILD)/build.ninja: | deps-run
 	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 $(ASAN_BUILD)/build.ninja: | deps
-	cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DPIXBROOK_SANITIZE=ON -DPIXBROOK_BENCHMARKS=OFF
+	cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DPIXBROOK_SANITIZE=ON \
+	  -DPIXBROOK_TESTS=ON -DPIXBROOK_BENCHMARKS=OFF
 
+# The two programs alone.
+programs: deps-run $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target pixbrook pixbrook-cli
+
+# Everything: the programs, the tests and the benchmarks.
 build: deps $(BUILD)/build.ninja
+	cmake -S . -B $(BUILD) -DPIXBROOK_TESTS=ON -DPIXBROOK_BENCHMARKS=ON >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
 build-asan: deps $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 # Builds only the program it starts.
-run: deps $(BUILD)/build.ninja
+run: deps-run $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target pixbrook
 	$(BUILD)/pixbrook $(ARGS)
 
 # A .deb in the build folder (its dependencies are the runtime packages of the libraries).
-package: build
+# MAINTAINER="Name <address>" signs it; the build setting PIXBROOK_MAINTAINER keeps it.
+package: programs
+	$(if $(MAINTAINER),cmake -S . -B $(BUILD) "-DPIXBROOK_MAINTAINER=$(MAINTAINER)" >/dev/null)
 	cd $(BUILD) && cpack -G DEB
 
 # PREFIX=/usr/local by default; DESTDIR is honoured.
 PREFIX ?= /usr/local
-install: build
+install: programs
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 # Every test: unit, pixel and end-to-end tests on the normal build,

@@ -2,18 +2,11 @@
 #include "app/CommandLine.h"
 
 #include "toolkit/base/Diagnostics.h"
+#include "toolkit/display/Monitors.h"
 
 namespace pb {
 
 namespace {
-
-bool ParseMonitor(const std::string& text, int& out) {
-  if (text.empty() || text.size() > 4) return false;
-  for (char c : text)
-    if (c < '0' || c > '9') return false;
-  out = std::stoi(text);
-  return true;
-}
 
 CommandLine Only(CommandLine::Action action) {
   CommandLine line;
@@ -45,9 +38,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       } else {
         value = a.substr(10);
       }
-      if (!ParseMonitor(value, line.Monitor))
+      if (!ParseMonitorNumber(value, line.Monitor))
         return Failure("bad monitor number '" + PrintableText(value) +
-                       "' (0 upward; see --list-monitors)");
+                       "' (1 upward; see --list-monitors)");
     } else if (a.starts_with("-")) {
       return Failure("unknown option '" + PrintableText(a) + "'");
     } else {

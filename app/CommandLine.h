@@ -8,12 +8,12 @@ namespace pb {
 struct CommandLine {
   enum class Action { Run, Help, Version, ListMonitors, Error };
   Action Do = Action::Run;
-  int Monitor = -1;   // --monitor N; -1 for the primary monitor
+  int Monitor = -1;   // the index of --monitor N (N - 1); -1 for the primary monitor
   std::string Error;  // what was wrong, when Do is Error
 };
 
 // Reads the arguments after the program name. `--monitor N` and `--monitor=N` take a
-// monitor number (0 upward); anything unknown is an error.
+// monitor number (1 upward, as --list-monitors shows them); anything unknown is an error.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 // The usage lines and the options, as --help prints them.

@@ -4,6 +4,7 @@
 #include "app/Trace.h"
 #include "presentation/ProcessPriority.h"
 #include "toolkit/base/Shell.h"
+#include "toolkit/display/Monitors.h"
 #include "toolkit/platform/Application.h"
 
 namespace pb {
@@ -55,8 +56,8 @@ bool SystemDesktop::MoveToMonitor(int index, DisplayFacts& facts, int& width, in
   facts = app_.Facts();
   width = app_.ScreenWidth();
   height = app_.ScreenHeight();
-  Note("monitor",
-       std::to_string(index) + " " + std::to_string(width) + "x" + std::to_string(height));
+  Note("monitor", std::to_string(MonitorNumber(index)) + " " + std::to_string(width) + "x" +
+                      std::to_string(height));
   return true;
 }
 

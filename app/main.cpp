@@ -99,8 +99,8 @@ int main(int argc, char** argv) {
       return kNotStarted;
     }
     if (line.Monitor >= app.DisplayCount()) {
-      PrintMessage(
-          kTitle, "there is no monitor " + std::to_string(line.Monitor) + " (see --list-monitors)");
+      PrintMessage(kTitle, "there is no monitor " + std::to_string(pb::MonitorNumber(line.Monitor)) +
+                               " (see --list-monitors)");
       return 2;
     }
     DisplayFacts facts = app.Facts();

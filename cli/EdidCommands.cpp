@@ -14,6 +14,7 @@
 #include "monitorinfo/VideoModeRows.h"
 #include "toolkit/base/Diagnostics.h"
 #include "toolkit/display/DisplayFacts.h"
+#include "toolkit/display/Monitors.h"
 
 namespace pb {
 
@@ -41,10 +42,8 @@ int InfoCommand(const std::vector<std::string>& args) {
   int monitor = 0;
   if (args.size() != 1 && !chosen) return Complain("usage: pixbrook-cli info [--monitor N]");
   if (chosen) {
-    const std::string& n = args[2];
-    if (n.empty() || n.size() > 4 || n.find_first_not_of("0123456789") != std::string::npos)
-      return Complain("bad monitor number '" + n + "' (0 upward)");
-    monitor = std::stoi(n);
+    if (!ParseMonitorNumber(args[2], monitor))
+      return Complain("bad monitor number '" + args[2] + "' (1 upward)");
   }
   std::string separator = UserDecimalSeparator();
   DisplayFacts facts = QueryDisplayFacts(monitor);

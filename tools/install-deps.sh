@@ -1,14 +1,24 @@
 #!/bin/sh
-# Installs the packages listed in debian-packages.txt that are not yet installed (Debian,
-# Ubuntu). Elsewhere it checks with pkg-config and the PATH that the libraries and tools are
-# there, names what is missing, and goes on when nothing is.
+# Installs the packages of debian-packages.txt that are not yet installed (Debian, Ubuntu):
+#   tools/install-deps.sh run    what building and running the programs needs
+#   tools/install-deps.sh test   that and what the tests and benchmarks need (the default)
+# Elsewhere it checks with pkg-config and the PATH that the libraries and tools are there,
+# names what is missing, and goes on when nothing is.
 set -e
 here=$(cd "$(dirname "$0")/.." && pwd)
+what=${1:-test}
+case "$what" in
+  run) sections="run" ;;
+  test) sections="run test" ;;
+  *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+esac
 
 # Without apt: the libraries the build links, the tools it runs.
 check_without_apt() {
+  modules="pixman-1 freetype2 fontconfig libpng libjpeg sdl2"
+  [ "$what" = test ] && modules="$modules gtest gmock benchmark"
   missing=""
-  for module in pixman-1 freetype2 fontconfig libpng libjpeg sdl2 SDL2_mixer gtest gmock benchmark; do
+  for module in $modules; do
     pkg-config --exists "$module" 2>/dev/null || missing="$missing $module"
   done
   for tool in cmake ninja pkg-config c++; do
@@ -28,8 +38,14 @@ if ! command -v apt-get >/dev/null 2>&1 || ! command -v dpkg-query >/dev/null 2>
   exit 0
 fi
 
+# The packages of the chosen sections: lines after "[section]", up to the next section.
+packages=$(awk -v want=" $sections " '
+  /^\[.*\]$/ { section = substr($0, 2, length($0) - 2); next }
+  /^#/ || NF == 0 { next }
+  index(want, " " section " ") { print $1 }' "$here/debian-packages.txt")
+
 missing=""
-for p in $(grep -v '^#' "$here/debian-packages.txt"); do
+for p in $packages; do
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
   case "$status" in
     *" installed") ;;

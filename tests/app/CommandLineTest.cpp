@@ -23,16 +23,18 @@ TEST(CommandLine, OptionsAndTheirErrors) {
   // clang-format off
   const Case cases[] = {
       {{}, Action::Run, -1, ""},
-      {{"--monitor", "1"}, Action::Run, 1, ""},
-      {{"--monitor=2"}, Action::Run, 2, ""},
+      {{"--monitor", "1"}, Action::Run, 0, ""},  // numbered from 1; held by index
+      {{"--monitor=2"}, Action::Run, 1, ""},
+      {{"--monitor", "9999"}, Action::Run, 9998, ""},
       {{"--list-monitors"}, Action::ListMonitors, -1, ""},
       {{"--help"}, Action::Help, -1, ""},
       {{"-h"}, Action::Help, -1, ""},
       {{"--monitor", "1", "--version"}, Action::Version, -1, ""},
       {{"--monitor"}, Action::Error, -1, "option '--monitor' needs a monitor number"},
-      {{"--monitor", "-1"}, Action::Error, -1, "bad monitor number '-1' (0 upward; see --list-monitors)"},
-      {{"--monitor="}, Action::Error, -1, "bad monitor number '' (0 upward; see --list-monitors)"},
-      {{"--monitor", "99999"}, Action::Error, -1, "bad monitor number '99999' (0 upward; see --list-monitors)"},
+      {{"--monitor", "0"}, Action::Error, -1, "bad monitor number '0' (1 upward; see --list-monitors)"},
+      {{"--monitor", "-1"}, Action::Error, -1, "bad monitor number '-1' (1 upward; see --list-monitors)"},
+      {{"--monitor="}, Action::Error, -1, "bad monitor number '' (1 upward; see --list-monitors)"},
+      {{"--monitor", "99999"}, Action::Error, -1, "bad monitor number '99999' (1 upward; see --list-monitors)"},
       {{"--fullscreen"}, Action::Error, -1, "unknown option '--fullscreen'"},
       {{"-x"}, Action::Error, -1, "unknown option '-x'"},
       {{"photo.png"}, Action::Error, -1, "unexpected argument 'photo.png'"},

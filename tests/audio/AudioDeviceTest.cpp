@@ -1,14 +1,21 @@
-// The SDL_mixer output: lazy opening, silence with one warning when there is no output, a
+// The sound output: lazy opening, silence with one warning when there is no output, a
 // clip that cannot be read, and the no-restart rule timed by the clip's length.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "WaveBytes.h"
 #include "toolkit/media/AudioDevice.h"
+#include "toolkit/base/Clock.h"
 
 namespace pb {
 namespace {
@@ -123,6 +130,88 @@ TEST(AudioDevice, APlayingClipIsNeitherRestartedNorDoubledUntilItEnds) {
   EXPECT_FALSE(clic->Playing());
   EXPECT_EQ(clic->Play(), PlayResult::Started);
   EXPECT_TRUE(out.warnings.empty());
+}
+
+// SDL's disk output writes the stream to a file: the samples the speakers would get.
+struct DiskOutput {
+  std::string path = ::testing::TempDir() + "pixbrook-audio-test.raw";
+  std::vector<std::string> warnings;
+  AudioDevice device{{MonotonicMs, [this](const std::string& w) { warnings.push_back(w); }}};
+
+  DiskOutput() {
+    std::remove(path.c_str());
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
+  }
+  ~DiskOutput() { std::remove(path.c_str()); }
+
+  std::vector<std::int16_t> Samples() const {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
+    std::vector<std::int16_t> samples(bytes.size() / 2);
+    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+    return samples;
+  }
+  // The stream once it holds `samples` samples past its first sound (or after 10 s).
+  std::vector<std::int16_t> SamplesAfterSound(std::size_t samples) const {
+    std::vector<std::int16_t> s;
+    for (int i = 0; i < 1000; ++i) {
+      s = Samples();
+      auto first = std::find_if(s.begin(), s.end(), [](std::int16_t v) { return v != 0; });
+      if (first != s.end() && std::size_t(s.end() - first) >= samples) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return s;
+  }
+};
+
+// The clip's samples as they would reach the output, from its frame 0 (which is silent).
+std::vector<std::int16_t> RampSamples(int frames) {
+  std::vector<std::int16_t> s;
+  for (int i = 0; i < frames; ++i) s.push_back(std::int16_t(i)), s.push_back(std::int16_t(-i));
+  return s;
+}
+
+// Where the ramp's first sound (frame 1) lies in the stream, as the index of its frame 0.
+std::size_t RampStart(const std::vector<std::int16_t>& s) {
+  auto first = std::find_if(s.begin(), s.end(), [](std::int16_t v) { return v != 0; });
+  return first == s.end() ? s.size() : std::size_t(first - s.begin()) - 2;
+}
+
+TEST(AudioDevice, AClipReachesTheStreamSampleForSample) {
+  DiskOutput out;
+  auto ok = out.device.MakePlayer("ok", testing::MakeWave({}, 1457));
+  ASSERT_EQ(ok->Play(), PlayResult::Started);
+  const auto clip = RampSamples(1457);
+  const auto s = out.SamplesAfterSound(clip.size() + 1024);
+  const std::size_t at = RampStart(s);
+  ASSERT_LE(at + clip.size() + 1024, s.size());
+  EXPECT_TRUE(std::equal(clip.begin(), clip.end(), s.begin() + at));
+  EXPECT_TRUE(std::all_of(s.begin() + at + clip.size(), s.end(), [](auto v) { return v == 0; }))
+      << "played once";
+  EXPECT_TRUE(out.warnings.empty());
+}
+
+// Two players overlap in the one stream: it holds their sum, each from its own start.
+TEST(AudioDevice, OverlappingClipsAreMixedEachAtItsOwnPosition) {
+  DiskOutput out;
+  auto ok = out.device.MakePlayer("ok", testing::MakeWave({}, 1457));
+  auto clic = out.device.MakePlayer("clic", testing::MakeWave({}, 704));
+  ASSERT_EQ(ok->Play(), PlayResult::Started);
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  ASSERT_EQ(clic->Play(), PlayResult::Started);
+  const auto okSamples = RampSamples(1457), clicSamples = RampSamples(704);
+  auto s = out.SamplesAfterSound(okSamples.size() + clicSamples.size() + 4096);
+  const std::size_t at = RampStart(s);
+  ASSERT_LE(at + okSamples.size(), s.size());
+  for (std::size_t i = 0; i < okSamples.size(); ++i) s[at + i] -= okSamples[i];
+  const std::size_t clicAt = RampStart(s);
+  ASSERT_LE(clicAt + clicSamples.size(), s.size());
+  EXPECT_GE(clicAt, at);
+  EXPECT_TRUE(std::equal(clicSamples.begin(), clicSamples.end(), s.begin() + clicAt));
+  for (std::size_t i = 0; i < clicSamples.size(); ++i) s[clicAt + i] = 0;
+  EXPECT_TRUE(std::all_of(s.begin(), s.end(), [](auto v) { return v == 0; }))
+      << "nothing but the two clips";
 }
 
 TEST(AudioDevice, PlayersMayOutliveTheDevice) {

@@ -1,6 +1,7 @@
-# At 8 bits per pixel no window can show the program's pictures; it still names the colour
-# depth (on standard error at least, where the system's box needs fonts the server lacks) and
-# ends with a non-zero status.
+# At 8 bits per pixel the program's window cannot hold its pictures, and SDL's own box needs
+# fonts this server lacks: the plain box on X11 names the colour depth, on the screen as well
+# as on standard error. Return answers it and the program ends with a non-zero status, having
+# written nothing.
 here=$(dirname "$0")
 . "$here/lib.sh"
 . "$here/app-helpers.bash"
@@ -8,10 +9,27 @@ here=$(dirname "$0")
 e2e_start_xvfb 1024 768 8
 e2e_temp_home
 e2e_start "$PIXBROOK"
-# The system's box may be up and waiting; the message is on standard error before it.
-e2e_wait_until 10 grep -q '^Pixbrook: Minimum color quality is 24 bits per pixel!$' "$E2E_WORK/stderr.log" ||
-  e2e_fail "no colour-depth message: $(cat "$E2E_WORK/stderr.log")"
-if kill -0 "$E2E_PID" 2>/dev/null; then xdotool key Return; fi
+e2e_wait_window Pixbrook 15
+grep -qx 'Pixbrook: Minimum color quality is 24 bits per pixel!' "$E2E_WORK/stderr.log" ||
+  e2e_fail "standard error: $(cat "$E2E_WORK/stderr.log")"
+
+# The box is centred, dark text on white: its pixels hold a few percent of dark ones, the
+# screen around it stays black.
+id=$(xdotool search --onlyvisible --name Pixbrook | head -1)
+eval "$(xdotool getwindowgeometry --shell "$id")"
+[ $((X + WIDTH / 2 - 512)) -ge -1 ] && [ $((X + WIDTH / 2 - 512)) -le 1 ] ||
+  e2e_fail "the box is not centred: ${WIDTH}x${HEIGHT}+$X+$Y"
+box_shown() {
+  e2e_screenshot "$E2E_WORK/box.png"
+  local dark
+  dark=$(convert "$E2E_WORK/box.png" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage -colorspace Gray \
+    -negate -threshold 50% -format '%[fx:mean]' info:)
+  awk -v f="$dark" 'BEGIN { exit !(f > 0.005 && f < 0.4) }'
+}
+e2e_wait_until 5 box_shown || e2e_fail "the screen does not show the box at ${WIDTH}x${HEIGHT}+$X+$Y"
+
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
+xdotool key Return
 e2e_wait_exit 10
 [ "$E2E_STATUS" -ne 0 ] || e2e_fail "the refusal ended with status 0"
 [ -e "$HOME/Documents" ] && e2e_fail "the documents folder was made"

@@ -15,15 +15,22 @@ xdotool windowmove "$(wayland_output_window 1)" $((OUT_W + GAP)) 0
 E2E_WIDTH=$OUT_W E2E_HEIGHT=$OUT_H  # pixbrook-cli renders at one output's size
 OUTPUT0="${OUT_W}x${OUT_H}+0+0" OUTPUT1="${OUT_W}x${OUT_H}+$((OUT_W + GAP))+0"
 
-lines=$("$PIXBROOK" --list-monitors) || e2e_fail "--list-monitors failed"
+lines=$("$PIXBROOK" --list-monitors 2>"$E2E_WORK/err") || e2e_fail "--list-monitors failed"
 [ "$(wc -l <<<"$lines")" = 2 ] || e2e_fail "--list-monitors: $lines"
-grep -Eq $'^0\t.*\t1024x700\t60 Hz\tprimary$' <<<"$lines" || e2e_fail "monitor 0: $lines"
-grep -Eq $'^1\t.*\t1024x700\t60 Hz$' <<<"$lines" || e2e_fail "monitor 1: $lines"
+# Nothing but the list: no messages of the libraries beneath (libdecor's plugins).
+[ -s "$E2E_WORK/err" ] && e2e_fail "--list-monitors wrote: $(cat "$E2E_WORK/err")"
+# Numbered from 1, as desktops number them.
+grep -Eq $'^1\t.*\t1024x700\t60 Hz\tprimary$' <<<"$lines" || e2e_fail "monitor 1: $lines"
+grep -Eq $'^2\t.*\t1024x700\t60 Hz$' <<<"$lines" || e2e_fail "monitor 2: $lines"
 
-"$PIXBROOK" --monitor 2 >"$E2E_WORK/out" 2>"$E2E_WORK/err" && e2e_fail "--monitor 2 ran"
-[ $? = 2 ] || e2e_fail "--monitor 2: status not 2"
-grep -qx "Pixbrook: there is no monitor 2 (see --list-monitors)" "$E2E_WORK/err" ||
-  e2e_fail "--monitor 2: $(cat "$E2E_WORK/err")"
+# Monitor 3 does not exist; 0 is no monitor number.
+"$PIXBROOK" --monitor 3 >"$E2E_WORK/out" 2>"$E2E_WORK/err" && e2e_fail "--monitor 3 ran"
+[ $? = 2 ] || e2e_fail "--monitor 3: status not 2"
+grep -qx "Pixbrook: there is no monitor 3 (see --list-monitors)" "$E2E_WORK/err" ||
+  e2e_fail "--monitor 3: $(cat "$E2E_WORK/err")"
+"$PIXBROOK" --monitor 0 >"$E2E_WORK/out" 2>"$E2E_WORK/err" && e2e_fail "--monitor 0 ran"
+[ $? = 2 ] || e2e_fail "--monitor 0: status not 2"
+grep -q "bad monitor number '0' (1 upward" "$E2E_WORK/err" || e2e_fail "--monitor 0: $(cat "$E2E_WORK/err")"
 
 # One output's pixels below the information bar, cut from the X screen.
 output_shot() {
@@ -58,7 +65,7 @@ desktop_drawn() {
 e2e_wait_until 20 desktop_drawn || e2e_fail "the compositor's desktop was not drawn"
 
 E2E_TRACE="$E2E_WORK/trace.log"
-PIXBROOK_TRACE=1 PIXBROOK_TRACE_FILE="$E2E_TRACE" e2e_start "$PIXBROOK" --monitor 1
+PIXBROOK_TRACE=1 PIXBROOK_TRACE_FILE="$E2E_TRACE" e2e_start "$PIXBROOK" --monitor 2
 app_wait_screen "gallery 0"
 
 # Keys reach the compositor through its window. The compositor draws the pointer into the
@@ -75,11 +82,12 @@ expect_checkerboard_on "$OUTPUT1"
 output_shot "$(desktop_below_panel 0)" "$E2E_WORK/now0.png"
 [ "$(e2e_diff "$E2E_WORK/now0.png" "$E2E_WORK/desktop0.png")" = 0 ] || e2e_fail "output 0 changed"
 
-# Back to the gallery; M moves the program to output 0 and leaves output 1 to the desktop.
+# Back to the gallery; M moves the program to output 0 (monitor 1) and leaves output 1 to the
+# desktop.
 e2e_key Escape
 app_wait_screen "gallery 0"
 e2e_key m
-e2e_wait_file_line "$E2E_TRACE" "monitor 0 ${OUT_W}x${OUT_H}"
+e2e_wait_file_line "$E2E_TRACE" "monitor 1 ${OUT_W}x${OUT_H}"
 e2e_move 512 30
 e2e_key Right  # Escape left the current test at (3,0)
 app_wait_screen "test 3,1"
@@ -95,3 +103,7 @@ done
 e2e_key x
 e2e_wait_exit 10
 [ "$E2E_STATUS" = 0 ] || e2e_fail "exit status $E2E_STATUS"
+# Pixbrook's own messages only: none of libdecor's or the Wayland library's.
+grep -Eiv '^(Pixbrook|pixbrook):' "$E2E_WORK/stderr.log" | grep -q . &&
+  e2e_fail "other messages on standard error: $(cat "$E2E_WORK/stderr.log")"
+exit 0

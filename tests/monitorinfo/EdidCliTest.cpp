@@ -149,7 +149,8 @@ TEST_F(EdidCli, ErrorsAreOneLineAndStatusTwo) {
       {"edid a b", "pixbrook-cli: usage: pixbrook-cli edid FILE\n"},
       {"info extra", "pixbrook-cli: usage: pixbrook-cli info [--monitor N]\n"},
       {"info --monitor", "pixbrook-cli: usage: pixbrook-cli info [--monitor N]\n"},
-      {"info --monitor -1", "pixbrook-cli: bad monitor number '-1' (0 upward)\n"},
+      {"info --monitor -1", "pixbrook-cli: bad monitor number '-1' (1 upward)\n"},
+      {"info --monitor 0", "pixbrook-cli: bad monitor number '0' (1 upward)\n"},
   };
   // clang-format on
   for (const auto& [args, message] : cases) {

@@ -1,4 +1,5 @@
-// The monitors of the desktop, as the windowing system numbers them (0 is the primary).
+// The monitors of the desktop. The program holds them by index, as the windowing system
+// orders them (0 upward); people see them numbered from 1, as desktops number them.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -22,7 +23,13 @@ struct MonitorFacts {
 // is not up, and leaves it as it found it.
 std::vector<MonitorFacts> ListMonitors();
 
-// One line of --list-monitors: "0  DP-1  1920x1080  60 Hz  primary", fields apart by tabs, the
+// The number people see for a monitor's index, and back.
+inline int MonitorNumber(int index) { return index + 1; }
+// The index of a monitor number given as text ("1" upward, at most 4 digits); false when the
+// text is no such number.
+bool ParseMonitorNumber(const std::string& text, int& index);
+
+// One line of --list-monitors: "1  DP-1  1920x1080  60 Hz  primary", fields apart by tabs, the
 // name as the window system gives it made printable.
 std::string MonitorLine(const MonitorFacts& monitor);
 

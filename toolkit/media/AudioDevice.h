@@ -1,6 +1,6 @@
-// The sound output: players for clips held in memory, each on its own mixer channel so clips
-// can overlap. The output opens on the first play; when it cannot, every player stays silent,
-// the program goes on, and one warning says so.
+// The sound output: players for clips held in memory, mixed into one stream, each at its own
+// position so clips can overlap. The output opens on the first play; when it cannot, every player
+// stays silent, the program goes on, and one warning says so.
 #pragma once
 #include <functional>
 #include <memory>

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "toolkit/base/Clock.h"
+#include "toolkit/display/Monitors.h"
 #include "toolkit/sdl/ApplicationImpl.h"
 #include "toolkit/sdl/QuitSignal.h"
 #include "toolkit/sdl/VideoStart.h"
@@ -123,7 +124,7 @@ void Application::Impl::Cover(int index) {
 bool Application::OpenWindow(const std::string& title, std::string& error, int display) {
   impl_->title = title;
   if (display < 0 || display >= SDL_GetNumVideoDisplays()) {
-    error = "there is no monitor " + std::to_string(display);
+    error = "there is no monitor " + std::to_string(MonitorNumber(display));
     return false;
   }
   impl_->display = display;
@@ -174,7 +175,7 @@ void Application::SetIcon(const Bitmap& picture, TColor transparent) {
 
 bool Application::MoveToDisplay(int display, std::string& error) {
   if (display < 0 || display >= SDL_GetNumVideoDisplays()) {
-    error = "there is no monitor " + std::to_string(display);
+    error = "there is no monitor " + std::to_string(MonitorNumber(display));
     return false;
   }
   impl_->ClosePresenter();

@@ -1,11 +1,14 @@
-// The sound output on SDL_mixer: one channel per player, the device opened once, lazily.
+// The sound output on SDL's own audio device: one stream, opened once, lazily, in the clips'
+// format; every player is a voice that the device's callback mixes in at its own position.
 #include "toolkit/media/AudioDevice.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cstring>
 #include <iostream>
 #include <string_view>
+#include <vector>
 
 #ifdef __linux__
 #include <dlfcn.h>
@@ -41,6 +44,14 @@ void QuietAlsa() {
 void QuietAlsa() {}
 #endif
 
+// One player's clip as the callback sees it: the samples and how far they have been played.
+struct Voice {
+  const std::int16_t* Samples = nullptr;
+  std::size_t Length = 0;    // samples, both channels
+  std::size_t Position = 0;  // the next sample to mix
+  bool Active = false;
+};
+
 }  // namespace
 
 struct AudioDevice::Impl {
@@ -48,12 +59,12 @@ struct AudioDevice::Impl {
 
   Options options;
   State state = State::Closed;
-  int players = 0;  // channels handed out
+  SDL_AudioDeviceID device = 0;
+  std::vector<Voice> voices;  // one per player; guarded by the device's lock once it is open
 
   ~Impl() {
     if (state != State::Open) return;
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
+    SDL_CloseAudioDevice(device);  // waits for a running callback
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
@@ -77,50 +88,74 @@ struct AudioDevice::Impl {
       return false;
     }
     QuietAlsa();
-    // No format changes allowed: SDL converts for the hardware, so the clips load as they are.
-    if (Mix_OpenAudioDevice(WaveClip::kRate, AUDIO_S16SYS, WaveClip::kChannels, kBufferFrames,
-                            nullptr, 0) != 0) {
-      Warn(std::string("no sound output, sounds are off: ") + Mix_GetError());
+    // No format changes allowed: SDL converts for the hardware, so the clips mix as they are.
+    SDL_AudioSpec want{};
+    want.freq = WaveClip::kRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = WaveClip::kChannels;
+    want.samples = kBufferFrames;
+    want.callback = &Impl::Fill;
+    want.userdata = this;
+    device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (device == 0) {
+      Warn(std::string("no sound output, sounds are off: ") + SDL_GetError());
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       return false;
     }
-    Mix_AllocateChannels(players);
+    SDL_PauseAudioDevice(device, 0);
     return true;
+  }
+
+  // Runs f with the callback kept out, when the device is open.
+  template <typename F>
+  void Locked(F f) {
+    if (state == State::Open) SDL_LockAudioDevice(device);
+    f();
+    if (state == State::Open) SDL_UnlockAudioDevice(device);
+  }
+
+  // The device's callback: silence, with every active voice added in at full volume (SDL's
+  // mix clamps at the sample limits), each voice moving on by what it gave.
+  static void SDLCALL Fill(void* self, Uint8* stream, int bytes) {
+    std::memset(stream, 0, std::size_t(bytes));
+    for (Voice& v : static_cast<Impl*>(self)->voices) {
+      if (!v.Active) continue;
+      const std::size_t take = std::min(v.Length - v.Position, std::size_t(bytes) / 2);
+      SDL_MixAudioFormat(stream, reinterpret_cast<const Uint8*>(v.Samples + v.Position),
+                         AUDIO_S16SYS, Uint32(take * 2), SDL_MIX_MAXVOLUME);
+      v.Position += take;
+      if (v.Position == v.Length) v.Active = false;
+    }
   }
 };
 
 namespace {
 
-class MixerPlayer : public AudioPlayer {
+class StreamPlayer : public AudioPlayer {
  public:
-  MixerPlayer(std::shared_ptr<AudioDevice::Impl> device, int channel, WaveClip clip, bool loaded)
-      : device_(std::move(device)), channel_(channel), clip_(std::move(clip)), loaded_(loaded) {}
+  StreamPlayer(std::shared_ptr<AudioDevice::Impl> device, std::size_t voice, WaveClip clip,
+               bool loaded)
+      : device_(std::move(device)), voice_(voice), clip_(std::move(clip)), loaded_(loaded) {}
 
-  ~MixerPlayer() override {
-    if (!chunk_) return;
-    Mix_HaltChannel(channel_);
-    Mix_FreeChunk(chunk_);
+  ~StreamPlayer() override {
+    device_->Locked([&] { device_->voices[voice_] = Voice{}; });
   }
 
   PlayResult Play() override {
     if (!loaded_) return PlayResult::NoClip;
     if (Playing()) return PlayResult::StillPlaying;
     if (!device_->Ready()) return PlayResult::NoDevice;
-    if (!chunk_) {
-      chunk_ = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip_.Samples.data()),
-                                 Uint32(clip_.Samples.size() * sizeof(std::int16_t)));
-      if (!chunk_) return PlayResult::DeviceError;
-    }
-    if (channel_ >= Mix_AllocateChannels(-1)) Mix_AllocateChannels(channel_ + 1);
-    // The mixer may still hold the last few milliseconds of the previous play.
-    if (Mix_Playing(channel_)) Mix_HaltChannel(channel_);
-    if (Mix_PlayChannel(channel_, chunk_, 0) < 0) return PlayResult::DeviceError;
+    // The callback may still hold the last few milliseconds of the previous play: the clip
+    // starts again from its beginning.
+    device_->Locked([&] {
+      device_->voices[voice_] = {clip_.Samples.data(), clip_.Samples.size(), 0, true};
+    });
     startedAt_ = device_->options.Clock();
     started_ = true;
     return PlayResult::Started;
   }
 
-  // By the clock rather than the mixer, whose view runs a buffer ahead of the speakers and
+  // By the clock rather than the callback, which runs a buffer ahead of the speakers and
   // stops when an output disappears.
   bool Playing() const override {
     return started_ && device_->options.Clock() < startedAt_ + clip_.DurationMs();
@@ -128,10 +163,9 @@ class MixerPlayer : public AudioPlayer {
 
  private:
   std::shared_ptr<AudioDevice::Impl> device_;
-  int channel_;
+  std::size_t voice_;
   WaveClip clip_;
   bool loaded_;
-  Mix_Chunk* chunk_ = nullptr;
   bool started_ = false;
   std::int64_t startedAt_ = 0;
 };
@@ -152,7 +186,12 @@ std::unique_ptr<AudioPlayer> AudioDevice::MakePlayer(const std::string& name,
   std::string error;
   const bool loaded = ReadWaveClip(wav, clip, error);
   if (!loaded) impl_->Warn("sound " + name + " cannot be played: " + error);
-  return std::make_unique<MixerPlayer>(impl_, impl_->players++, std::move(clip), loaded);
+  std::size_t voice = 0;
+  impl_->Locked([&] {
+    voice = impl_->voices.size();
+    impl_->voices.emplace_back();
+  });
+  return std::make_unique<StreamPlayer>(impl_, voice, std::move(clip), loaded);
 }
 
 }  // namespace pb

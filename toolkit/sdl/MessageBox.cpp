@@ -1,5 +1,5 @@
-// The system's message box through SDL, for the time before the window exists, and the
-// standard-error copy of every message.
+// The system's message box through SDL (or, where SDL's cannot show, a plain one on X11), for
+// the time before or without the window, and the standard-error copy of every message.
 #include "toolkit/ui/MessageBox.h"
 
 #include <SDL.h>
@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "toolkit/base/Diagnostics.h"
+#include "toolkit/sdl/X11MessageBox.h"
 
 namespace pb {
 
@@ -73,8 +74,17 @@ DialogResult SystemMessageBox(const std::string& title, const std::string& text,
   // or a termination signal ends the process here, said as at any other end by a signal.
   EndBoxOnSignals(title);
   int pressed = -1;
-  if (SDL_ShowMessageBox(&data, &pressed) != 0 || pressed < 0) return DialogResult::None;
-  return DialogResult(pressed);
+  if (SDL_ShowMessageBox(&data, &pressed) == 0 && pressed >= 0) return DialogResult(pressed);
+  // SDL's box on X11 needs core fonts that a server may lack (Xvfb has only "fixed").
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && std::string(driver) != "x11") return DialogResult::None;
+  pressed = X11MessageBox(
+      title, text,
+      question ? std::vector<std::string>{"Yes", "No"} : std::vector<std::string>{"OK"},
+      question ? 1 : 0);
+  if (pressed < 0) return DialogResult::None;
+  if (!question) return DialogResult::Ok;
+  return pressed == 0 ? DialogResult::Yes : DialogResult::No;
 }
 
 void ShowErrorBox(const std::string& title, const std::string& text) {

@@ -1,10 +1,14 @@
-// SDL's video start-up: native Wayland preferred in a Wayland session, and no silent fallback
-// to an invisible screen.
+// SDL's video start-up: native Wayland preferred in a Wayland session, no silent fallback to
+// an invisible screen, and no messages of the libraries beneath SDL on standard error.
 #include "toolkit/sdl/VideoStart.h"
 
 #include <SDL.h>
 #include <strings.h>
+#ifdef PIXBROOK_HAVE_WAYLAND
+#include <wayland-client-core.h>
+#endif
 
+#include <cstdarg>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
@@ -54,9 +58,25 @@ std::string Tried(const std::string& upTo, const std::string& sdlError) {
   return list;
 }
 
+#ifdef PIXBROOK_HAVE_WAYLAND
+void IgnoreWaylandLog(const char*, va_list) {}
+#endif
+
+// The window is borderless and full screen, so it needs no decorations drawn by the client:
+// SDL leaves libdecor unloaded, whose plugins report on standard error what they cannot load.
+// The Wayland library's own log ("XDG_RUNTIME_DIR is invalid ...") says what the reason this
+// program gives already says; SDL loads the same library, so its log is silenced here.
+void QuietLibraries() {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEO_WAYLAND_ALLOW_LIBDECOR, "0", SDL_HINT_DEFAULT);
+#ifdef PIXBROOK_HAVE_WAYLAND
+  wl_log_set_handler_client(&IgnoreWaylandLog);
+#endif
+}
+
 }  // namespace
 
 bool StartVideo(std::string& error) {
+  QuietLibraries();
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   const char* session = std::getenv("XDG_SESSION_TYPE");
   bool waylandSession = (wayland && *wayland) || (session && std::strcmp(session, "wayland") == 0);
