@@ -41,7 +41,7 @@ TEST(CommandLine, OptionsAndTheirErrors) {
       // Arguments are echoed without their control characters (C0, C1) and line breaks.
       {{"--\x1B]2;x\x07\n"}, Action::Error, -1, "unknown option '--\uFFFD]2;x\uFFFD\uFFFD'"},
       {{"a\u009B2J"}, Action::Error, -1, "unexpected argument 'a\uFFFD2J'"},
-      {{"--monitor", "1\r\x9B"}, Action::Error, -1, "bad monitor number '1\uFFFD\uFFFD' (0 upward; see --list-monitors)"},
+      {{"--monitor", "1\r\x9B"}, Action::Error, -1, "bad monitor number '1\uFFFD\uFFFD' (1 upward; see --list-monitors)"},
   };
   // clang-format on
   for (const Case& c : cases) {
