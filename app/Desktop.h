@@ -14,11 +14,17 @@ class Desktop {
   // Modal, centred; the error box has OK, the question Yes and No (true for Yes).
   virtual void ErrorBox(const std::string& text) = 0;
   virtual bool AskYesNo(const std::string& text) = 0;
+  // A note with OK and "Don't ask again"; true for the latter.
+  virtual bool NoteDontAskAgain(const std::string& text) = 0;
+  // The whole scale the desktop's boxes are laid out at.
+  virtual void SetInterfaceScale(int) {}
   // Opens an address with the desktop's handler; false, with why, when nothing could open it.
   virtual bool OpenUrl(const std::string& url, std::string& why) = 0;
   // Shows the screen as it is now, from inside a handler.
   virtual void PresentNow() {}
   virtual void SetProcessPriority(std::uint8_t code) = 0;
+  // Over a test screen the pointer hides after resting 2 s and shows at its next move.
+  virtual void HidePointerWhenIdle(bool) {}
   // Ends the main loop at its next turn.
   virtual void Terminate() = 0;
 

@@ -28,6 +28,7 @@ TForm1::TForm1(TimerQueue& timers, ProgramState& state, TForm2& bar, Desktop& de
     arrow.SetPicture(ArrowPicture(a));
     arrow.SetAutoSize(true);
     arrow.SetSize(arrow.Picture().Width(), arrow.Picture().Height());
+    arrow.SetStretch(true);  // by whole pixels, at the interface's scale
     arrow.SetTransparent(true);
     arrow.SetTransparentColor(kKeyColour);
     arrow.Hide();

@@ -23,6 +23,7 @@
 #include "toolkit/input/TouchFrame.h"
 #include "toolkit/ui/Form.h"
 #include "toolkit/ui/Image.h"
+#include "toolkit/ui/KeyChart.h"
 #include "touchsound/ClickSound.h"
 #include "touchsound/TouchSoundTests.h"
 
@@ -50,9 +51,10 @@ class TForm1 : public Form, public MainWindow, public TouchHost, private TestScr
       Panel9{this, 5};
   InformationPanel Panel3{this};
   SettingsPanel Panel1{this};
-  Timer bucla;     // slide show, 3000 ms
-  Timer Timer1;    // persistence animation, 40 ms
-  Timer Preparer;  // gallery preparation, 5 ms
+  KeyChart keyChart;  // its own form, above the information bar
+  Timer bucla;        // slide show, 3000 ms
+  Timer Timer1;       // persistence animation, 40 ms
+  Timer Preparer;     // gallery preparation, 5 ms
 
   // Start-up: checks the display and the documents folder (a failed check shows its message,
   // ends the program and returns false), loads the settings, fills the panels.
@@ -103,6 +105,7 @@ class TForm1 : public Form, public MainWindow, public TouchHost, private TestScr
   void OpenInformation() override { LbSpeedButton1Click(); }
   void OpenSettings() override { LbSpeedButton6Click(); }
   void Help() override { LbSpeedButton5Click(); }
+  void ShowKeys() override;
   void Exit() override { LbSpeedButton3Click(); }
   void NextMonitor() override;
   void ResetBarCountdown() override { bar_.InfoBarCountdown = kCountdownTicks; }
@@ -122,9 +125,11 @@ class TForm1 : public Form, public MainWindow, public TouchHost, private TestScr
   void ShowGalleryPage() override;
   void HideArrows() override;
   void SetProcessPriority(std::uint8_t code) override { desktop_.SetProcessPriority(code); }
-  void ScreenMade(const std::string& what) override { TraceScreen(what); }
+  void ScreenMade(const std::string& what) override;
 
   bool CheckEnvironment(const DisplayFacts& facts);
+  void TellResampling(int dpi);
+  void SetDpi(int dpi);
   // The depth and size checks' message for a monitor, empty when it passes.
   std::string ScreenProblem(const DisplayFacts& facts, int width, int height) const;
   void LayOut();

@@ -2,6 +2,7 @@
 // test screen hides and shows.
 #include "app/Form1.h"
 #include "app/Trace.h"
+#include "presentation/KeyHelp.h"
 #include "toolkit/base/Clock.h"
 
 namespace pb {
@@ -46,6 +47,26 @@ void TForm1::SetBarTitle(const std::string& text) {
 void TForm1::PointerReadouts(int x, int y, TColor colour) {
   ResetBarCountdown();
   bar_.SetReadouts(x, y, colour);
+}
+
+// A test screen hides the resting pointer, so that it covers none of the test's pixels.
+void TForm1::ScreenMade(const std::string& what) {
+  desktop_.HidePointerWhenIdle(fond.Visible());
+  TraceScreen(what);
+}
+
+void TForm1::ShowKeys() {
+  KeyScreen screen = Panel1.Visible()   ? KeyScreen::Settings
+                     : Panel3.Visible() ? KeyScreen::Information
+                     : fond.Visible()   ? KeyScreen::Test
+                                        : KeyScreen::Gallery;
+  keyChart.Open(KeyChartTitle(screen), KeyChartRows(screen), s_.ScreenWidth, s_.ScreenHeight,
+                s_.InterfaceScale);
+  if (!trace_) return;
+  const Rect r = keyChart.BoundsRect();
+  trace_->Note("key-chart " + KeyChartTitle(screen));
+  trace_->Note("key-chart-shown " + std::to_string(r.Width()) + "x" + std::to_string(r.Height()) +
+               "+" + std::to_string(r.Left) + "+" + std::to_string(r.Top));
 }
 
 void TForm1::TraceScreen(const std::string& what) {

@@ -1,8 +1,11 @@
 // Main window: the start-up sequence, its environment checks, and closing.
 #include <exception>
+#include <initializer_list>
 
 #include "app/DataFolder.h"
+#include "app/DesktopScaleNote.h"
 #include "app/Form1.h"
+#include "app/InterfaceScale.h"
 #include "app/Settings.h"
 #include "app/Trace.h"
 #include "monitorinfo/ComputerName.h"
@@ -30,7 +33,7 @@ bool TForm1::FormCreate(const DisplayFacts& facts, int screenWidth, int screenHe
   s_.CurrentTest = TestId();
   s_.ScreenWidth = screenWidth;
   s_.ScreenHeight = screenHeight;
-  s_.ScreenDpi = facts.LogicalDpi;
+  SetDpi(facts.LogicalDpi);
   LayOut();
   if (!CheckEnvironment(facts)) return false;
   std::string message = SaveFailureMessage(s_, LoadSettings(s_));
@@ -49,13 +52,20 @@ void TForm1::LayOut() {
   // fond stays hidden and without a picture until the first test draws one: a screenful of
   // pixels made now would only slow the way to the gallery.
   fond.SetBounds(0, 0, s_.ScreenWidth, s_.ScreenHeight);
-  int left = (s_.ScreenWidth - kPageWidth) / 2, top = (s_.ScreenHeight - 600) / 2 + 60;
+  // Tool bar and page: 930 x 600 at scale 1, centred.
+  const int s = s_.InterfaceScale;
+  int left = (s_.ScreenWidth - kPageWidth * s) / 2, top = (s_.ScreenHeight - 600 * s) / 2 + 60 * s;
   for (int p = 0; p < 6; ++p) Page(p).SetPosition(left, top);
-  Panel6.SetPosition((s_.ScreenWidth - Panel6.Width()) / 2, top - 60);
+  Panel6.SetPosition((s_.ScreenWidth - Panel6.Width()) / 2, top - 60 * s);
   Panel1.SetPosition((s_.ScreenWidth - Panel1.Width()) / 2,
                      (s_.ScreenHeight - Panel1.Height()) / 2);
   Panel6.Show();
   Panel2.Show();
+  for (pb::Arrow a : {Arrow::Left, Arrow::Right, Arrow::Up, Arrow::Down}) {
+    Image& arrow = ArrowImage(a);
+    arrow.SetSize(arrow.Picture().Width() * s_.InterfaceScale,
+                  arrow.Picture().Height() * s_.InterfaceScale);
+  }
 }
 
 // The four checks in order; the first that fails tells the user and ends the program.
@@ -69,12 +79,33 @@ bool TForm1::CheckEnvironment(const DisplayFacts& facts) {
   if (!problem.empty()) return fail(problem);
   // The message names the folder that is missing, so that the user can make it.
   if (!PrepareDataFolder(s_.DataFolder, problem)) return fail(problem);
-  if (facts.LogicalDpi != 96 &&
+  // A whole desktop scale is laid out at; only another DPI needs the user's word.
+  if (!WholeScaleDpi(facts.LogicalDpi) &&
       !desktop_.AskYesNo("Your screen resolution is not 96 DPI! Continue?")) {
     desktop_.Terminate();
     return false;
   }
+  if (facts.Resampled) TellResampling(facts.LogicalDpi);
   return true;
+}
+
+// Once, until the user says otherwise: a fractional scale keeps test pixels from being exact.
+void TForm1::TellResampling(int dpi) {
+  if (ScaleNoteDismissed(s_.DataFolder)) return;
+  if (!desktop_.NoteDontAskAgain(ScaleNoteText(dpi))) return;
+  std::string why = DismissScaleNote(s_.DataFolder);
+  if (!why.empty()) desktop_.ErrorBox(why);
+}
+
+// The interface follows the monitor's whole scale; the tests' text its DPI.
+void TForm1::SetDpi(int dpi) {
+  const int from = s_.InterfaceScale, to = InterfaceScaleOf(dpi);
+  s_.ScreenDpi = dpi;
+  s_.InterfaceScale = to;
+  desktop_.SetInterfaceScale(to);
+  for (Control* panel : std::initializer_list<Control*>{&Panel6, &Panel3, &Panel1})
+    RescaleControls(*panel, from, to);
+  for (int p = 0; p < TestId::kPages; ++p) RescaleControls(Page(p), from, to);
 }
 
 std::string TForm1::ScreenProblem(const DisplayFacts& facts, int width, int height) const {
@@ -98,7 +129,7 @@ void TForm1::NextMonitor() {
   }
   s_.ScreenWidth = width;
   s_.ScreenHeight = height;
-  s_.ScreenDpi = facts.LogicalDpi;
+  SetDpi(facts.LogicalDpi);
   fond.ClearPicture();
   LayOut();
   pages_.HideAll();

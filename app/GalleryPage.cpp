@@ -43,8 +43,9 @@ bool GalleryPage::MakeNextThumbnail(const TestTitles& titles) {
 
 void GalleryPage::HoverOver(int row, int variant) {
   const Image& t = Thumbnail(row, variant);
-  if (Frame.Top() + 3 == t.Top() && Frame.Left() + 3 == t.Left()) return;
-  Frame.SetPosition(t.Left() - 3, t.Top() - 3);
+  const int border = (Frame.Width() - t.Width()) / 2;  // the frame surrounds the thumbnail
+  if (Frame.Top() + border == t.Top() && Frame.Left() + border == t.Left()) return;
+  Frame.SetPosition(t.Left() - border, t.Top() - border);
   Frame.Show();
 }
 

@@ -27,6 +27,17 @@ bool SystemDesktop::AskYesNo(const std::string& text) {
   return yes;
 }
 
+bool SystemDesktop::NoteDontAskAgain(const std::string& text) {
+  Note("note-box", text);
+  bool never = app_.ShowMessage(text, DialogButtons::OkDontAskAgain, [this](const Rect& r) {
+    NoteShown(r);
+  }) == DialogResult::DontAskAgain;
+  Note("answer", never ? "don't ask again" : "ok");
+  return never;
+}
+
+void SystemDesktop::SetInterfaceScale(int scale) { app_.SetInterfaceScale(scale); }
+
 // Where the box lies on the screen, once it is there (WIDTHxHEIGHT+LEFT+TOP).
 void SystemDesktop::NoteShown(const Rect& r) {
   Note("box-shown", std::to_string(r.Width()) + "x" + std::to_string(r.Height()) + "+" +
@@ -43,6 +54,11 @@ void SystemDesktop::SetProcessPriority(std::uint8_t code) { pb::SetProcessPriori
 void SystemDesktop::Terminate() { app_.Terminate(); }
 
 void SystemDesktop::PresentNow() { app_.PresentNow(); }
+
+void SystemDesktop::HidePointerWhenIdle(bool hide) {
+  constexpr int kRestMs = 2000;
+  app_.HidePointerWhenIdle(hide ? kRestMs : 0);
+}
 
 int SystemDesktop::MonitorCount() const { return app_.DisplayCount(); }
 int SystemDesktop::CurrentMonitor() const { return app_.DisplayIndex(); }

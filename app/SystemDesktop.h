@@ -15,9 +15,12 @@ class SystemDesktop : public Desktop {
 
   void ErrorBox(const std::string& text) override;
   bool AskYesNo(const std::string& text) override;
+  bool NoteDontAskAgain(const std::string& text) override;
+  void SetInterfaceScale(int scale) override;
   bool OpenUrl(const std::string& url, std::string& why) override;
   void SetProcessPriority(std::uint8_t code) override;
   void PresentNow() override;
+  void HidePointerWhenIdle(bool hide) override;
   void Terminate() override;
   int MonitorCount() const override;
   int CurrentMonitor() const override;

@@ -131,10 +131,14 @@ int main(int argc, char** argv) {
       app.AddForm(form1);
       form1.fond.ShareScreen(app.ScreenMemory());
       app.AddForm(bar);
+      app.AddForm(form1.keyChart);
       app.OnTouch = [&](const TouchFrame& frame) { return form1.WMTouch(frame); };
       if (trace) {
         app.OnInput = [&](std::int64_t ms) { trace->Input(ms); };
         app.OnFrame = [&](const FrameTiming& t) { trace->Frame(t); };
+        app.OnPointerShown = [&](bool shown) {
+          trace->Note(shown ? "pointer shown" : "pointer hidden");
+        };
         trace->Screen("gallery 0", MonotonicMs());
       }
       app.Run();

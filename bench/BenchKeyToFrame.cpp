@@ -26,6 +26,7 @@ class QuietDesktop : public Desktop, public ClickSound {
  public:
   void ErrorBox(const std::string& text) override { Errors += text + "; "; }
   bool AskYesNo(const std::string&) override { return true; }
+  bool NoteDontAskAgain(const std::string&) override { return false; }
   bool OpenUrl(const std::string&, std::string&) override { return true; }
   void PlayClick() override {}
   void SetProcessPriority(std::uint8_t) override {}

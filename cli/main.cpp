@@ -24,7 +24,7 @@ constexpr int kMaxSide = 16384;
 int Fail(const std::string& message) { return pb::Complain(message); }
 
 const char kUsage[] =
-    "usage: pixbrook-cli render FAMILY VARIANT WIDTHxHEIGHT OUT.png\n"
+    "usage: pixbrook-cli render FAMILY VARIANT WIDTHxHEIGHT OUT.png [--dpi N]\n"
     "       pixbrook-cli list\n"
     "       pixbrook-cli edid FILE\n"
     "       pixbrook-cli info [--monitor N]\n"
@@ -34,7 +34,8 @@ const char kHelp[] =
     "Draws Pixbrook's tests and shows monitor information without a window.\n"
     "\n"
     "  render   what a WIDTHxHEIGHT screen shows right after test FAMILY (1 to 25),\n"
-    "           VARIANT (0 to 6) is drawn, as a 24-bit PNG; OUT.png '-' is standard output\n"
+    "           VARIANT (0 to 6) is drawn, as a 24-bit PNG; OUT.png '-' is standard output;\n"
+    "           --dpi N: on a monitor at N logical DPI (96 times its scale; default 96)\n"
     "  list     every test: family, variant, title\n"
     "  edid     the thirteen EDID rows decoded from FILE (raw bytes or hex text)\n"
     "  info     the nineteen rows of the information panel for monitor N (default: the\n"
@@ -44,7 +45,8 @@ const char kHelp[] =
 
 int Usage() {
   return Fail(
-      "usage: pixbrook-cli render FAMILY VARIANT WIDTHxHEIGHT OUT.png | pixbrook-cli list | "
+      "usage: pixbrook-cli render FAMILY VARIANT WIDTHxHEIGHT OUT.png [--dpi N] | "
+      "pixbrook-cli list | "
       "pixbrook-cli edid FILE | pixbrook-cli info [--monitor N] | pixbrook-cli --help");
 }
 
@@ -76,20 +78,22 @@ int WriteToStandardOutput(const pb::Bitmap& screen) {
 }
 
 int Render(const std::vector<std::string>& args) {
-  if (args.size() != 5) return Usage();
-  int family, variant, w, h;
+  if (args.size() != 5 && (args.size() != 7 || args[5] != "--dpi")) return Usage();
+  int family, variant, w, h, dpi = 96;
   if (!ParseInt(args[1], pb::TestId::kFirstFamily, pb::TestId::kLastFamily, family))
     return Fail("unknown family '" + args[1] + "' (1 to 25)");
   if (!ParseInt(args[2], 0, pb::TestId::kLastVariant, variant))
     return Fail("unknown variant '" + args[2] + "' (0 to 6)");
   if (!ParseSize(args[3], w, h))
     return Fail("bad size '" + args[3] + "' (WIDTHxHEIGHT, 1x1 to 16384x16384)");
+  if (args.size() == 7 && !ParseInt(args[6], 24, 960, dpi))
+    return Fail("bad DPI '" + args[6] + "' (24 to 960)");
   // Drawing and encoding both need memory in proportion to the screen.
   try {
     const pb::TestId test(family, variant);
     const pb::Bitmap screen = test.Family() == pb::TestId::kTouchSoundFamily
                                   ? pb::RenderTouchSoundTest(variant, w, h)
-                                  : pb::RenderTest(test, w, h);
+                                  : pb::RenderTest(test, w, h, dpi);
     std::string error;
     if (args[4] == "-") return WriteToStandardOutput(screen);
     if (!pb::WritePng(args[4], screen, error)) return Fail(error);

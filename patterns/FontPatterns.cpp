@@ -53,31 +53,35 @@ void SetArial13(Canvas& fond, bool bold, TColor colour) {
   fond.Font.Antialiased = false;
 }
 
+// Pixel measures of the layout follow the point sizes: the lines are as far apart at any
+// logical DPI, in proportion to their text, as at 96 DPI.
+int AtDpi(const Canvas& fond, int pixelsAt96) { return pixelsAt96 * fond.Font.PixelsPerInch / 96; }
+
 }  // namespace
 
 void DrawFontTest(Canvas& fond, int variant) {
-  const int H = fond.Height();
+  const int H = fond.Height(), pitch = std::max(AtDpi(fond, 20), 1);
   SetArial13(fond, true, clBlack);
   MakeFontAntialiased(fond);
   std::vector<TextLine> lines;
-  for (int i = 1; i <= H / 20 - 1; ++i) {
-    fond.Font.Color = LevelColour(variant, i * 20 * 255 / H);
-    lines.push_back({20 * i - 10, fond.Font});
+  for (int i = 1; i <= H / pitch - 1; ++i) {
+    fond.Font.Color = LevelColour(variant, i * pitch * 255 / H);
+    lines.push_back({AtDpi(fond, 20 * i - 10), fond.Font});
   }
   DrawLines(fond, variant, lines);
 }
 
 void DrawBwFontTest(Canvas& fond, int variant) {
-  const int H = fond.Height();
+  const int H = fond.Height(), pitch = std::max(AtDpi(fond, 20), 1);
   SetArial13(fond, false, clBlack);
   std::vector<TextLine> lines;
-  int y = -18;
-  for (int i = 1; i <= H / 20 - 1; ++i) {
+  int y = -18;  // at 96 DPI
+  for (int i = 1; i <= H / pitch - 1; ++i) {
     fond.Font.Size += 1;
     MakeFontAntialiased(fond);
     fond.Font.Color = i % 2 == 1 ? TColor(0x000000) : TColor(0xD0D0D0);
     const int s = fond.Font.Size;
-    lines.push_back({s + y + 20, fond.Font});
+    lines.push_back({AtDpi(fond, s + y + 20), fond.Font});
     y = s + y + 20;
   }
   DrawLines(fond, variant, lines);

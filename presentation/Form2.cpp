@@ -11,11 +11,12 @@ namespace pb {
 
 namespace {
 
-void SetUpLabel(Label& label, int left, const std::string& text) {
-  label.SetFont(PixelFont("Tahoma", 16, true, clWhite));
+// Every measure of the bar is its 96-DPI one times the interface's whole scale.
+void SetUpLabel(Label& label, int left, const std::string& text, int scale) {
+  label.SetFont(PixelFont("Tahoma", 16 * scale, true, clWhite));
   label.SetTransparent(true);
   label.SetCaption(text);
-  label.SetPosition(left, 19);
+  label.SetPosition(left * scale, 19 * scale);
   label.SetIgnoresMouse(true);  // the bar itself takes every pointer move for its readouts
 }
 
@@ -27,7 +28,7 @@ constexpr int kReadoutWidth = 176, kReadoutHeight = 17;
 // The largest pointer position the readout shows: screens reach 16384 pixels a side.
 constexpr int kLargestPosition = 16383;
 
-Point ReadoutSize(const TFont& font, const std::string& widest) {
+Point ReadoutSize(const TFont& font, const std::string& widest, int scale) {
   Bitmap scratch(1, 1);
   Canvas canvas(scratch);
   canvas.Font = font;
@@ -38,14 +39,15 @@ Point ReadoutSize(const TFont& font, const std::string& widest) {
   std::string text = widest;
   for (char& c : text)
     if (c >= '0' && c <= '9') c = wide;
-  return {std::max(kReadoutWidth, canvas.TextWidth(text)),
-          std::max(kReadoutHeight, canvas.TextHeight(text))};
+  return {std::max(kReadoutWidth * scale, canvas.TextWidth(text)),
+          std::max(kReadoutHeight * scale, canvas.TextHeight(text))};
 }
 
-void SetUpReadout(Label& label, TAlignment alignment, const std::string& widest) {
-  SetUpLabel(label, 0, "0,0");
+void SetUpReadout(Label& label, TAlignment alignment, const std::string& widest, int scale) {
+  const std::string caption = label.Caption().empty() ? "0,0" : label.Caption();
+  SetUpLabel(label, 0, caption, scale);
   label.SetAutoSize(false);
-  Point size = ReadoutSize(label.Font(), widest);
+  Point size = ReadoutSize(label.Font(), widest, scale);
   label.SetSize(size.X, size.Y);
   label.SetAlignment(alignment);
 }
@@ -67,19 +69,28 @@ TForm2::TForm2(TimerQueue& timers, const ProgramState& state) : Timer1(timers), 
   SetAlphaBlendValue(kBarAlpha);
   SetBounds(0, 0, 800, kBarHeight);
   Hide();
-  SetUpLabel(Label1, 16, "Text test");
-  SetUpReadout(Label3, TAlignment::LeftJustify, ColourText(clWhite));
-  SetUpReadout(Label2, TAlignment::RightJustify, PositionText(kLargestPosition, kLargestPosition));
+  Label1.SetCaption("Text test");
+  LayOut(1);
   Timer1.SetInterval(100);
   Timer1.OnTimer = [this] { Timer1Timer(); };
   OnKeyDown = [this](const KeyEvent& e) { FormKeyDown(e); };
   OnMouseMove = [this](const MouseEvent& e) { FormMouseMove(e.X, e.Y); };
 }
 
+void TForm2::LayOut(int scale) {
+  scale_ = scale;
+  SetSize(Width(), kBarHeight * scale);
+  SetUpLabel(Label1, 16, Label1.Caption(), scale);
+  SetUpReadout(Label3, TAlignment::LeftJustify, ColourText(clWhite), scale);
+  SetUpReadout(Label2, TAlignment::RightJustify, PositionText(kLargestPosition, kLargestPosition),
+               scale);
+}
+
 void TForm2::FormCreate(int screenWidth) {
+  if (s_.InterfaceScale != scale_) LayOut(s_.InterfaceScale);
   SetWidth(screenWidth);
   // The position readout ends 12 pixels from the right edge whatever its width.
-  Label2.SetLeft(Width() - 188 - (Label2.Width() - kReadoutWidth));
+  Label2.SetLeft(Width() - 188 * scale_ - (Label2.Width() - kReadoutWidth * scale_));
   Label3.SetLeft((Width() - Label3.Width()) / 2);
   InfoBarCountdown = kCountdownTicks;
 }

@@ -32,6 +32,7 @@ class TForm2 : public Form {
   // Keys pressed while the bar is the active window go to the main window's key handler.
   std::function<void(const KeyEvent&)> MainKeyDown;
 
+  // Sized for the screen, laid out at the state's interface scale.
   void FormCreate(int screenWidth);
   void FormMouseMove(int x, int y);
   void FormKeyDown(const KeyEvent& e);
@@ -48,7 +49,9 @@ class TForm2 : public Form {
 
  private:
   void ShowBySettings();
+  void LayOut(int scale);
   const ProgramState& s_;
+  int scale_ = 1;
 };
 
 }  // namespace pb

@@ -29,6 +29,8 @@ class MainWindow {
   virtual void OpenInformation() = 0;
   virtual void OpenSettings() = 0;
   virtual void Help() = 0;
+  // The chart of the current screen's keys and clicks, over it.
+  virtual void ShowKeys() = 0;
   virtual void Exit() = 0;
   // Moves the program to the next monitor and lays it out for that monitor.
   virtual void NextMonitor() = 0;

@@ -33,13 +33,15 @@ bool ArrowAtEnd(Arrow arrow, TestId test) {
   return false;
 }
 
-Point ArrowPosition(Arrow arrow, int w, int h) {
+Point ArrowPosition(Arrow arrow, int w, int h, int scale) {
   Bands b = Bands::Of(w, h);
+  const int sideW = kSideArrowWidth * scale, sideH = kSideArrowHeight * scale;
+  const int endW = kEndArrowWidth * scale, endH = kEndArrowHeight * scale;
   switch (arrow) {
-    case Arrow::Left: return {(b.W4 - kSideArrowWidth) / 2, (h - kSideArrowHeight) / 2};
-    case Arrow::Right: return {(b.W4 - kSideArrowWidth) / 2 + b.W34, (h - kSideArrowHeight) / 2};
-    case Arrow::Up: return {(w - kEndArrowWidth) / 2, (b.H4 - kEndArrowHeight) / 2};
-    case Arrow::Down: return {(w - kEndArrowWidth) / 2, (b.H4 - kEndArrowHeight) / 2 + b.H34};
+    case Arrow::Left: return {(b.W4 - sideW) / 2, (h - sideH) / 2};
+    case Arrow::Right: return {(b.W4 - sideW) / 2 + b.W34, (h - sideH) / 2};
+    case Arrow::Up: return {(w - endW) / 2, (b.H4 - endH) / 2};
+    case Arrow::Down: return {(w - endW) / 2, (b.H4 - endH) / 2 + b.H34};
   }
   return {};
 }

@@ -32,6 +32,7 @@ bool InArrowBand(const Bands& b, Arrow arrow, int x, int y);
 bool ArrowAtEnd(Arrow arrow, TestId test);
 
 // Top-left of the arrow, centred in the middle of its band.
-Point ArrowPosition(Arrow arrow, int screenWidth, int screenHeight);
+// scale: the whole interface scale the arrows are drawn at (their sizes times it).
+Point ArrowPosition(Arrow arrow, int screenWidth, int screenHeight, int scale = 1);
 
 }  // namespace pb

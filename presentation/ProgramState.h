@@ -26,6 +26,9 @@ struct ProgramState {
   // That monitor's logical DPI, at which the tests' font sizes become pixels: written with
   // the size.
   int ScreenDpi = 96;
+  // The whole scale the interface (gallery, panels, bar, boxes) is laid out at: written with
+  // the DPI.
+  int InterfaceScale = 1;
 
   // Catalogue titles and the touch-screen flags they depend on: written once by start-up.
   DeviceFlags Device;

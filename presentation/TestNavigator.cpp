@@ -82,6 +82,7 @@ void TestNavigator::Step(Key key) {
 void TestNavigator::FormKeyDown(Key key) {
   w_.ResetBarCountdown();
   if (key == Key::H) return w_.Help();
+  if (key == Key::F1 || key == Key::Question) return w_.ShowKeys();
   if (key == Key::X) return w_.Exit();
   if (w_.SettingsPanelVisible()) return;
   if (key == Key::Escape) {
@@ -113,7 +114,7 @@ void TestNavigator::FormKeyDown(Key key) {
 
 void TestNavigator::ShowArrowUnlessAtEnd(Arrow arrow) {
   if (ArrowAtEnd(arrow, s_.CurrentTest)) return;
-  w_.ShowArrow(arrow, ArrowPosition(arrow, s_.ScreenWidth, s_.ScreenHeight));
+  w_.ShowArrow(arrow, ArrowPosition(arrow, s_.ScreenWidth, s_.ScreenHeight, s_.InterfaceScale));
 }
 
 void TestNavigator::ShowArrowsAt(int x, int y) {

@@ -224,5 +224,75 @@ TEST(Gallery, WithTheSettingsPanelOpenOnlyHelpAndExitKeysAct) {
   EXPECT_EQ(p.desktop.Urls.size(), 1u);
 }
 
+// ? and F1 chart the current screen's keys over it; the next key only closes the chart, and
+// the guide stays on H.
+TEST(Gallery, KeyChartOfEachScreenClosesOnAnyKey) {
+  HeadlessProgram p;
+  ASSERT_TRUE(p.Start());
+  const Bitmap gallery = p.ScreenWithoutBar();
+  p.Press(Key::F1);
+  ASSERT_TRUE(p.form1.keyChart.Visible());
+  EXPECT_EQ(p.form1.keyChart.Rows().front().Keys, "Click a picture");
+  const Rect r = p.form1.keyChart.BoundsRect();
+  EXPECT_EQ(r.Left, (1920 - r.Width()) / 2);
+  EXPECT_EQ(r.Top, (1080 - r.Height()) / 2);
+  p.Press(Key::Down);  // closes the chart only
+  EXPECT_FALSE(p.form1.keyChart.Visible());
+  EXPECT_EQ(p.state.CurrentPage, 0);
+  EXPECT_TRUE(p.ScreenWithoutBar() == gallery);
+
+  p.Press(Key::D1);
+  p.Press(Key::Question);
+  EXPECT_EQ(p.form1.keyChart.Rows().front().Keys, "Right / Left, right / left quarter");
+  p.Press(Key::Escape);
+  EXPECT_TRUE(p.form1.fond.Visible()) << "Escape closed the chart, not the test";
+  p.Press(Key::Escape);
+  p.Press(Key::S);
+  p.Press(Key::F1);
+  EXPECT_EQ(p.form1.keyChart.Rows().front().Keys, "Click a switch");
+  p.Press(Key::H);
+  EXPECT_TRUE(p.desktop.Urls.empty()) << "H closed the chart";
+  p.Press(Key::H);
+  EXPECT_EQ(p.desktop.Urls.size(), 1u);
+}
+
+// At scale 2 (192 DPI on a 3840 x 2160 monitor) the gallery fills the same share of the screen
+// as at scale 1 on 1920 x 1080: every measure doubled, the tiles shown by whole pixels (each
+// tile pixel a 2 x 2 block), the text in fonts of twice the size, the buttons where the
+// pointer finds them.
+TEST(Gallery, AtScaleTwoTheGalleryIsLaidOutTwiceAsLarge) {
+  HeadlessProgram p({3840, 2160, 32, 192, true});
+  ASSERT_TRUE(p.Start());
+  EXPECT_TRUE(p.desktop.Boxes.empty()) << "no DPI question at a whole scale";
+  EXPECT_EQ(p.form1.Panel2.BoundsRect(), (Rect{990, 600, 2850, 1680}));
+  EXPECT_EQ(p.form1.Panel6.BoundsRect(), (Rect{990, 480, 2850, 600}));
+  EXPECT_EQ(p.form1.Panel2.Thumbnail(1, 3).BoundsRect(), (Rect{820, 300, 1040, 520}));
+  EXPECT_EQ(p.form1.Panel6.Label41.Font().Size, 32);
+  Bitmap screen = p.ScreenWithoutBar();
+  for (auto [family, variant] : {std::pair{2, 0}, {3, 3}}) {
+    Rect r = p.form1.Panel2.Thumbnail(family - 2, variant).ScreenRect();
+    const Bitmap* tile = TileOfTest(family, variant);
+    ASSERT_NE(tile, nullptr);
+    bool same = true;
+    for (int y = 0; y < 220 && same; ++y)
+      for (int x = 0; x < 220 && same; ++x)
+        same = screen.GetPixel(r.Left + x, r.Top + y) == tile->GetPixel(x / 2, y / 2);
+    EXPECT_TRUE(same) << family << "," << variant;
+  }
+  Rect t = p.form1.Panel2.Thumbnail(1, 2).ScreenRect();
+  p.Move(t.Left + 10, t.Top + 10);
+  EXPECT_EQ(p.form1.Panel2.Frame.ScreenRect(),
+            (Rect{t.Left - 6, t.Top - 6, t.Right + 6, t.Bottom + 6}));
+  p.Click(p.form1.Panel6.LbSpeedButton6);
+  EXPECT_TRUE(p.form1.Panel1.Visible());
+  EXPECT_EQ(p.form1.Panel1.Width(), 2 * 540);
+  p.Click(p.form1.Panel1.LbSpeedButton9);
+  EXPECT_FALSE(p.form1.Panel1.Visible());
+  p.Click(t.Left + 110, t.Top + 110);
+  EXPECT_TRUE(p.form1.fond.Visible());
+  EXPECT_EQ(p.state.CurrentTest.Family(), 3);
+  EXPECT_EQ(p.state.CurrentTest.Variant(), 2);
+}
+
 }  // namespace
 }  // namespace pb

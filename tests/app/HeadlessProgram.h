@@ -30,6 +30,11 @@ class RecordingDesktop : public Desktop, public ClickSound {
     Boxes.push_back("question: " + text);
     return Answer;
   }
+  bool NeverAgain = false;  // the answer to notes
+  bool NoteDontAskAgain(const std::string& text) override {
+    Boxes.push_back("note: " + text);
+    return NeverAgain;
+  }
   bool OpenUrl(const std::string& url, std::string& why) override {
     Urls.push_back(url);
     if (!OpenerWorks) why = "xdg-open cannot be started: No such file or directory";
@@ -58,6 +63,7 @@ class RecordingDesktop : public Desktop, public ClickSound {
 struct StartUp {
   int Width = 1920, Height = 1080, Bits = 32, Dpi = 96;
   bool Answer = true;
+  bool Resampled = false;
 };
 
 class HeadlessProgram {
@@ -72,6 +78,7 @@ class HeadlessProgram {
     facts.BitsPerPixel = start.Bits;
     facts.RefreshHz = 60;
     facts.LogicalDpi = start.Dpi;
+    facts.Resampled = start.Resampled;
     desktop.First = facts;
   }
   HeadlessProgram(const HeadlessProgram&) = delete;
@@ -86,6 +93,7 @@ class HeadlessProgram {
     form1.Preparer.SetEnabled(false);
     router.AddForm(form1);
     router.AddForm(bar);
+    router.AddForm(form1.keyChart);
     return true;
   }
 

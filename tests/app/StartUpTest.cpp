@@ -2,6 +2,8 @@
 // follows, the slide show started by the setting, and closing by the window manager.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "HeadlessProgram.h"
 
 namespace pb {
@@ -31,6 +33,10 @@ TEST(StartUp, ChecksComeInOrderAndTheFirstFailureEndsTheProgram) {
       {{1920, 1080, 32, 120, true}, true, {kDpi}},
       {{1920, 1080, 32, 120, false}, false, {kDpi}},
       {{899, 600, 32, 120, true}, false, {kSize}},
+      // A whole desktop scale is laid out at, without a question.
+      {{3840, 2160, 32, 192, false}, true, {}},
+      {{2880, 1620, 32, 288, false}, true, {}},
+      {{1920, 1080, 32, 144, false}, false, {kDpi}},
   };
   for (const Case& c : cases) {
     HeadlessProgram p(c.start);
@@ -88,6 +94,47 @@ TEST(StartUp, SavedLoopAllPagesStartsTheSlideShowAfterThreeSeconds) {
   EXPECT_FALSE(p.bar.Visible()) << "information bar off in that file";
   p.Wait(3000);
   EXPECT_EQ(p.state.CurrentTest.Variant(), 1);
+}
+
+TEST(StartUp, InterfaceScaleIsTheNearestWholeScale) {
+  struct Case {
+    int dpi, scale;
+  };
+  for (Case c : {Case{96, 1}, Case{120, 1}, Case{144, 2}, Case{192, 2}, Case{240, 3}, Case{288, 3},
+                 Case{72, 1}}) {
+    HeadlessProgram p({3840, 2160, 32, c.dpi, true});
+    ASSERT_TRUE(p.Start());
+    EXPECT_EQ(p.state.InterfaceScale, c.scale) << c.dpi << " DPI";
+  }
+}
+
+// At a fractional scale the desktop resamples: the note comes after the DPI question until the
+// user asks not to see it again, which a small file beside pix.dat remembers; pix.dat keeps its
+// four bytes.
+TEST(StartUp, ResamplingIsToldUntilTheUserSaysNoMore) {
+  const std::string note =
+      "note: This monitor is scaled by 150%, so the desktop resamples Pixbrook's pictures: test "
+      "patterns are not shown pixel for pixel. For exact pixels, set the monitor's scale to 100% "
+      "or 200%.";
+  testing::TempDir home;
+  auto start = [&](bool neverAgain) {
+    auto p = std::make_unique<HeadlessProgram>(StartUp{2880, 1620, 32, 144, true, true});
+    setenv("HOME", home.Path().c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
+    p->desktop.NeverAgain = neverAgain;
+    EXPECT_TRUE(p->Start());
+    return p;
+  };
+  EXPECT_EQ(start(false)->desktop.Boxes, (std::vector<std::string>{kDpi, note}));
+  EXPECT_EQ(start(true)->desktop.Boxes, (std::vector<std::string>{kDpi, note}));
+  auto p = start(false);
+  EXPECT_EQ(p->desktop.Boxes, (std::vector<std::string>{kDpi}));
+  EXPECT_EQ(ReadBytes(p->SettingsFile()).size(), 4u);
+  EXPECT_EQ(ReadBytes(p->state.DataFolder + "scale-note.dat"), (std::vector<unsigned char>{1}));
+  // Not resampled (X11 at 144 DPI): the question only.
+  HeadlessProgram x11({2880, 1620, 32, 144, true, false});
+  ASSERT_TRUE(x11.Start());
+  EXPECT_EQ(x11.desktop.Boxes, (std::vector<std::string>{kDpi}));
 }
 
 TEST(StartUp, UnwritableSettingsAreToldOnceAndTheProgramRuns) {

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "toolkit/imagefile/PngFile.h"
@@ -123,6 +124,8 @@ TEST_F(CliTest, BadArgumentsGiveOneLineStatusTwoAndNoFile) {
       {"render", "3", "3", "x100", "@/x.png"},          {"render", "3", "3", "1366x768", "@/x.png", "extra"},
       {"render", "3", "3", "1366x768"},                 {"render", "3", "3", "64x48", "/nonexistent/dir/x.png"},
       {"render", "3", "3", "64x48", "@/"},              {},
+      {"render", "10", "0", "64x48", "@/x.png", "--dpi"}, {"render", "10", "0", "64x48", "@/x.png", "--dpi", "0"},
+      {"render", "10", "0", "64x48", "@/x.png", "--dpi", "1000"}, {"render", "10", "0", "64x48", "@/x.png", "--dip", "192"},
       {"paint"},                                        {"list", "extra"},
       {"--bogus"},                                      {"-x", "list"},
   };
@@ -305,6 +308,38 @@ TEST_F(CliTest, RenderToStandardOutputIsThePngItself) {
   EXPECT_EQ(picture.Width(), 64);
   EXPECT_EQ(picture.GetPixel(1, 0), Rgb(0, 255, 255));
   EXPECT_EQ(picture.GetPixel(1, 1), Rgb(0, 0, 0));
+}
+
+// --dpi draws the test as a monitor at that logical DPI shows it: the font test's first line
+// (13-point bold, top at row 10 at 96 DPI) lies at row 20 and is twice as tall at 192 DPI.
+TEST_F(CliTest, RenderAtAScaledMonitorsDpi) {
+  auto inkRows = [&](const std::vector<std::string>& extra) {
+    std::vector<std::string> args = {"render", "10", "0", "300x120", "-"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    const CliRun run = Cli(args);
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    std::ofstream(base_ / "dpi.png", std::ios::binary) << run.Out;
+    Bitmap picture;
+    std::string error;
+    EXPECT_TRUE(ReadPng((base_ / "dpi.png").string(), picture, error)) << error;
+    auto inked = [&](int y) {
+      for (int x = 0; x < picture.Width(); ++x)
+        if (picture.GetPixel(x, y) != Rgb(128, 128, 128)) return true;
+      return false;
+    };
+    int first = 0;
+    while (first < picture.Height() && !inked(first)) ++first;
+    int end = first;
+    while (end < picture.Height() && inked(end)) ++end;
+    return std::pair{first, end - first};  // the first line's ink
+  };
+  auto [top96, height96] = inkRows({});
+  auto [top192, height192] = inkRows({"--dpi", "192"});
+  EXPECT_EQ(inkRows({"--dpi", "96"}), std::pair(top96, height96));
+  EXPECT_GE(top96, 10);
+  EXPECT_GE(top192, 20);
+  EXPECT_GE(height192, 2 * height96 - 2);
+  EXPECT_LE(height192, 2 * height96 + 2);
 }
 
 TEST_F(CliTest, HelpAndVersionPrintToStandardOutput) {

@@ -35,11 +35,12 @@ app_wait_screen() {
   APP_SEEN=$(grep -c '^screen ' "$E2E_TRACE")
 }
 
-# Centre of the thumbnail of (family, variant) on the gallery page that holds it.
+# Centre of the thumbnail of (family, variant) on the gallery page that holds it, with the
+# interface at a whole scale (default 1).
 app_thumbnail_centre() {
-  local family=$1 variant=$2 row
+  local family=$1 variant=$2 s=${3:-1} row
   row=$(( (family - 2) % 4 ))
-  echo "$(( (E2E_WIDTH - 930) / 2 + 20 + 130 * variant + 55 )) $(( (E2E_HEIGHT - 600) / 2 + 80 + 130 * row + 55 ))"
+  echo "$(( (E2E_WIDTH - 930 * s) / 2 + (20 + 130 * variant + 55) * s )) $(( (E2E_HEIGHT - 600 * s) / 2 + (80 + 130 * row + 55) * s ))"
 }
 
 # The screen beneath the information bar.

@@ -32,22 +32,6 @@ grep -qx "Pixbrook: there is no monitor 3 (see --list-monitors)" "$E2E_WORK/err"
 [ $? = 2 ] || e2e_fail "--monitor 0: status not 2"
 grep -q "bad monitor number '0' (1 upward" "$E2E_WORK/err" || e2e_fail "--monitor 0: $(cat "$E2E_WORK/err")"
 
-# One output's pixels below the information bar, cut from the X screen.
-output_shot() {
-  e2e_screenshot "$E2E_WORK/root.png"
-  convert "$E2E_WORK/root.png" -crop "$1" +repage "png24:$2"
-}
-expect_checkerboard_on() {
-  local region=$1 ref="$E2E_WORK/render-3-3.png" end=$((SECONDS + 10)) diff
-  [ -f "$ref" ] || e2e_render 3 3 "$ref"
-  while :; do
-    output_shot "$region" "$E2E_WORK/output.png"
-    diff=$(e2e_diff "$E2E_WORK/output.png" "$ref" "${OUT_W}x$((OUT_H - 60))+0+60")
-    [ "$diff" = 0 ] && return 0
-    [ "$SECONDS" -ge "$end" ] && e2e_fail "the checkerboard on $region differs in $diff pixels"
-    sleep 0.2
-  done
-}
 # The desktop an output shows, below the rows where the compositor's panel (with its clock)
 # and its pointer (first placed near 100,100) may change.
 desktop_below_panel() { echo "${OUT_W}x$((OUT_H - 200))+$1+200"; }
@@ -56,10 +40,10 @@ desktop_below_panel() { echo "${OUT_W}x$((OUT_H - 200))+$1+200"; }
 e2e_move $((OUT_W + GAP / 2)) 400
 # The desktop as the compositor's shell draws it, once it has been drawn and stays so.
 desktop_drawn() {
-  output_shot "$(desktop_below_panel 0)" "$E2E_WORK/desktop0.png"
-  output_shot "$(desktop_below_panel $((OUT_W + GAP)))" "$E2E_WORK/desktop1.png"
+  wayland_output_shot "$(desktop_below_panel 0)" "$E2E_WORK/desktop0.png"
+  wayland_output_shot "$(desktop_below_panel $((OUT_W + GAP)))" "$E2E_WORK/desktop1.png"
   [ "$(convert "$E2E_WORK/desktop1.png" -format '%[fx:maxima]' info:)" != 0 ] &&
-    sleep 0.3 && output_shot "$(desktop_below_panel 0)" "$E2E_WORK/again0.png" &&
+    sleep 0.3 && wayland_output_shot "$(desktop_below_panel 0)" "$E2E_WORK/again0.png" &&
     [ "$(e2e_diff "$E2E_WORK/desktop0.png" "$E2E_WORK/again0.png")" = 0 ]
 }
 e2e_wait_until 20 desktop_drawn || e2e_fail "the compositor's desktop was not drawn"
@@ -78,8 +62,8 @@ e2e_key Right
 app_wait_screen "test 2,1"
 e2e_key Down Right Right
 app_wait_screen "test 3,3"
-expect_checkerboard_on "$OUTPUT1"
-output_shot "$(desktop_below_panel 0)" "$E2E_WORK/now0.png"
+wayland_expect_checkerboard "$OUTPUT1"
+wayland_output_shot "$(desktop_below_panel 0)" "$E2E_WORK/now0.png"
 [ "$(e2e_diff "$E2E_WORK/now0.png" "$E2E_WORK/desktop0.png")" = 0 ] || e2e_fail "output 0 changed"
 
 # Back to the gallery; M moves the program to output 0 (monitor 1) and leaves output 1 to the
@@ -93,9 +77,9 @@ e2e_key Right  # Escape left the current test at (3,0)
 app_wait_screen "test 3,1"
 e2e_key Right Right
 app_wait_screen "test 3,3"
-expect_checkerboard_on "$OUTPUT0"
+wayland_expect_checkerboard "$OUTPUT0"
 end=$((SECONDS + 5))
-until output_shot "$(desktop_below_panel $((OUT_W + GAP)))" "$E2E_WORK/now1.png" &&
+until wayland_output_shot "$(desktop_below_panel $((OUT_W + GAP)))" "$E2E_WORK/now1.png" &&
       [ "$(e2e_diff "$E2E_WORK/now1.png" "$E2E_WORK/desktop1.png")" = 0 ]; do
   [ "$SECONDS" -ge "$end" ] && e2e_fail "output 1 still shows the program after M"
   sleep 0.2

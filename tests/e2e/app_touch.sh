@@ -54,6 +54,40 @@ case "$pixel" in srgb\(255,255,0\) | yellow) ;; *) e2e_fail "no disc at the tap:
 # A touch beside the surface is no touch-test input: it acts as a click on the screen's edge.
 e2e_click 100 400
 app_wait_screen "test 24,6"
+e2e_key Down
+app_wait_screen "test 25,6"
+e2e_key Left Left Left Left Left Left
+app_wait_screen "test 25,0"
+
+# A finger pressed beside the surface and drawn along the screen.
+drag() {
+  e2e_move "$1" "$2"
+  xdotool mousedown 1
+  shift 2
+  while [ $# -ge 2 ]; do
+    xdotool mousemove --sync "$1" "$2"
+    shift 2
+  done
+  xdotool mouseup 1
+}
+# Slid in from the left quarter and lifted on the surface (256..768 x 192..576): the touch
+# passes the test, and its release is no click in the middle of the screen.
+passes=$(grep -c '^bar-title Test passed!$' "$E2E_TRACE")
+drag 230 384 300 384 400 384
+e2e_wait_until 5 eval '[ "$(grep -c "^bar-title Test passed!$" "$E2E_TRACE")" -gt "$passes" ]' ||
+  e2e_fail "the slide-in did not pass the touch test"
+sleep 0.5
+app_has_screen "gallery 5" && e2e_fail "the slide-in's release was also a click"
+# The pan test (photograph 355 x 300 in the middle): a drag that starts beside it, in the
+# middle band, crosses it and ends beside it again; the screen stays.
+e2e_key Right Right
+app_wait_screen "test 25,2"
+drag 300 384 400 384 500 390 600 390 710 390
+sleep 0.5
+app_has_screen "gallery 5" && e2e_fail "a drag across the pan test's photograph left the test"
+# A plain click beside the photograph, in the middle band, is still a click there.
+e2e_click 300 384
+app_wait_screen "gallery 5"
 e2e_key x
 e2e_wait_exit 10
 [ "$E2E_STATUS" = 0 ] || e2e_fail "exit status $E2E_STATUS"

@@ -3,11 +3,15 @@
 #   wayland_start OUTPUTS WIDTH HEIGHT [SCALE]   weston with that many outputs of WIDTHxHEIGHT
 #                                               points each; exports WAYLAND_DISPLAY
 #   wayland_output_window N                     the X window that shows output N
+#   wayland_output_shot REGION OUT.png          an output's pixels cut from the X screen
+#   wayland_expect_checkerboard REGION          waits for test 3,3 exact on that output
+# WAYLAND_CONFIG names a weston.ini whose [output] sections set each output's mode and scale;
+# WAYLAND_OUTPUT_NAMES then lists the outputs' names in order (X1 X2 ...).
 
 wayland_start() {
   command -v weston >/dev/null || e2e_fail "weston is not installed (debian-packages.txt)"
   weston --backend=x11-backend.so --use-pixman --output-count="$1" --width="$2" --height="$3" \
-    --scale="${4:-1}" --socket=pixbrook-e2e --idle-time=0 >"$E2E_WORK/weston.log" 2>&1 &
+    --scale="${4:-1}" ${WAYLAND_CONFIG:+--config="$WAYLAND_CONFIG"} --socket=pixbrook-e2e --idle-time=0 >"$E2E_WORK/weston.log" 2>&1 &
   WAYLAND_PID=$!
   # The compositor goes first; the harness's clean-up then sees the script's own status.
   trap 'status=$?; kill $WAYLAND_PID 2>/dev/null; (exit $status); e2e_cleanup' EXIT
@@ -21,5 +25,28 @@ wayland_start() {
 
 # By title ("Weston Compositor - screen1"): a name search does not find these windows.
 wayland_output_window() {
-  xwininfo -root -children | awk -v t="\"Weston Compositor - screen$1\":" '$2 " " $3 " " $4 " " $5 == t {print $1; exit}'
+  local names=(${WAYLAND_OUTPUT_NAMES:-}) name="screen$1"
+  [ -n "${names[$1]:-}" ] && name=${names[$1]}
+  xwininfo -root -children | awk -v t="\"Weston Compositor - $name\":" '$2 " " $3 " " $4 " " $5 == t {print $1; exit}'
+}
+
+# One output's pixels (the X screen's region WxH+X+Y) as a PNG.
+wayland_output_shot() {
+  e2e_screenshot "$E2E_WORK/root.png"
+  convert "$E2E_WORK/root.png" -crop "$1" +repage "png24:$2"
+}
+
+# Waits until the output at region shows the one-pixel cyan checkerboard (test 3,3) of an
+# E2E_WIDTH x E2E_HEIGHT screen below the information bar (BAR rows, default 60).
+wayland_expect_checkerboard() {
+  local region=$1 bar=${2:-60} ref="$E2E_WORK/render-3-3-${E2E_WIDTH}x${E2E_HEIGHT}.png"
+  local end=$((SECONDS + 10)) diff
+  [ -f "$ref" ] || e2e_render 3 3 "$ref"
+  while :; do
+    wayland_output_shot "$region" "$E2E_WORK/output.png"
+    diff=$(e2e_diff "$E2E_WORK/output.png" "$ref" "${E2E_WIDTH}x$((E2E_HEIGHT - bar))+0+$bar")
+    [ "$diff" = 0 ] && return 0
+    [ "$SECONDS" -ge "$end" ] && e2e_fail "the checkerboard on $region differs in $diff pixels"
+    sleep 0.2
+  done
 }

@@ -106,5 +106,36 @@ TEST(BwFontTests, LineTopsSizesAndColours) {
   EXPECT_GT(lines[24].Y, 1080);
 }
 
+// At twice the logical DPI (a desktop at scale 2) every line lies at twice its 96-DPI place,
+// in fonts of twice the pixel size, and no line cuts the one above: each keeps all its ink,
+// descenders included, as when drawn alone.
+TEST(FontTests, AtScaleTwoTheLinesKeepTheirPlacesAndAllTheirInk) {
+  struct Family {
+    int Number;
+    std::vector<TextLine> (*Lines)(int, int);
+  };
+  const int W = 1200, H = 2160;
+  for (Family f : {Family{10, FontTestLines}, Family{11, BwFontTestLines}}) {
+    SCOPED_TRACE(::testing::Message() << "family " << f.Number);
+    Bitmap got = RenderTest({f.Number, 0}, W, H, 192);
+    int checked = 0;
+    for (TextLine line : f.Lines(0, H / 2)) {
+      line.Y *= 2;
+      line.Font.PixelsPerInch = 192;
+      Rect cell = TextCell(line.Font, 0, line.Y, line.Text);
+      if (cell.Bottom > H) break;
+      Bitmap alone(W, cell.Height(), line.Cell);
+      Canvas c(alone);
+      c.Font = line.Font;
+      c.Brush.Color = line.Cell;
+      c.TextOut(0, 0, line.Text);
+      const Rect want = Shifted(InkBox(alone, alone.Bounds(), line.Cell), 0, line.Y);
+      ASSERT_EQ(InkBox(got, cell, line.Cell), want) << "line at row " << line.Y;
+      ++checked;
+    }
+    EXPECT_GE(checked, 20);
+  }
+}
+
 }  // namespace
 }  // namespace pb::test

@@ -52,6 +52,7 @@ class FakeMainWindow : public MainWindow {
     Log.push_back("settings");
   }
   void Help() override { Log.push_back("help"); }
+  void ShowKeys() override { Log.push_back("keys"); }
   void Exit() override { Log.push_back("exit"); }
   void NextMonitor() override { Log.push_back("next monitor"); }
   void ResetBarCountdown() override { ++Countdowns; }

@@ -126,6 +126,23 @@ TEST(EventRouter, ControlDestroyedByItsOwnClickIsNotTouchedAgain) {
   EXPECT_EQ(s.router.Hovered(), &s.fond);
 }
 
+// A press that a touch sequence completes ends without mouse-up or click; the pointer is
+// free again and the button no longer draws pressed.
+TEST(EventRouter, EndedPressNeitherReleasesNorClicks) {
+  Screen s;
+  s.router.MouseDown(480, 100, {});
+  s.router.MouseMove(500, 100);
+  s.router.EndPress();
+  EXPECT_EQ(s.Take(), (Lines{"fond enter", "fond down 480,100", "fond move 500,100"}));
+  s.router.MouseMove(1022, 522);
+  s.router.MouseDown(1022, 522, {});
+  s.router.EndPress();
+  EXPECT_EQ(s.button.State(), ButtonState::Hover);
+  s.Take();
+  s.router.MouseUp(1022, 522, {});  // a stray release afterwards is no click either
+  EXPECT_EQ(s.Take(), (Lines{"button up 22,22"}));
+}
+
 TEST(EventRouter, RoundButtonShowsHoverPressedAndDisabledStates) {
   Screen s;
   EXPECT_EQ(s.button.State(), ButtonState::Normal);

@@ -22,6 +22,8 @@ TEST(KeyMap, KeysMapToTheirCodes) {
       {11, 'h', Key::H}, {27, 'x', Key::X}, {22, 's', Key::S}, {12, 'i', Key::I},
       {20, 'a', Key::A},            // a layout with A where others have Q
       {58, 0x4000003A, Key::F1}, {69, 0x40000045, Key::F12},
+      {56, '/', Key::Question},     // '?' is Shift with this key on a US layout
+      {45, '?', Key::Question},     // a layout with its own '?' key
       {40, 13, Key::Enter}, {88, 0x40000058, Key::Enter},
       {225, 0x400000E1, Key::Shift},
       {0, 0, Key::Unknown},

@@ -12,9 +12,10 @@ struct DisplayFacts {
   int Width = 0;           // native pixels of the primary display
   int Height = 0;
   int BitsPerPixel = 0;
-  int RefreshHz = 0;     // 0 when unknown
-  int LogicalDpi = 96;   // 96 x the desktop's scale factor
-  int PixelAspectX = 1;  // pixel aspect ratio (square pixels on every current system)
+  int RefreshHz = 0;       // 0 when unknown
+  int LogicalDpi = 96;     // 96 x the desktop's scale factor
+  bool Resampled = false;  // the desktop resamples the window's pixels (a fractional scale)
+  int PixelAspectX = 1;    // pixel aspect ratio (square pixels on every current system)
   int PixelAspectY = 1;
   std::string OutputName;          // connector name where the windowing system tells it
   std::vector<std::uint8_t> Edid;  // as the windowing system reports it; often empty

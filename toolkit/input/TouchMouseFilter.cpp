@@ -7,28 +7,39 @@ void TouchMouseFilter::FrameHandled(bool fromMouse, bool consumed) {
   Source& s = fromMouse ? mouse_ : touch_;
   s.lastConsumed = consumed;
   s.pending = true;
+  if (s.pressed) s.taken |= consumed;
 }
 
-bool TouchMouseFilter::Decide(Source& s, MouseAction action, bool hasTwin) {
+namespace {
+
+MouseVerdict PassIf(bool pass) { return pass ? MouseVerdict::Pass : MouseVerdict::Drop; }
+
+}  // namespace
+
+MouseVerdict TouchMouseFilter::Decide(Source& s, MouseAction action, bool hasTwin) {
+  const bool twinTaken = hasTwin && s.lastConsumed;
   switch (action) {
     case MouseAction::LeftDown:
       s.pressed = true;
-      s.pressDropped = hasTwin && s.lastConsumed;
-      return !s.pressDropped;
+      s.pressDropped = s.taken = twinTaken;
+      return PassIf(!s.pressDropped);
     case MouseAction::LeftUp: {
-      bool drop = s.pressed ? s.pressDropped : hasTwin && s.lastConsumed;
-      s.pressed = s.pressDropped = false;
-      return !drop;
+      MouseVerdict v = !s.pressed           ? PassIf(!twinTaken)
+                       : s.pressDropped     ? MouseVerdict::Drop
+                       : hasTwin && s.taken ? MouseVerdict::EndPress
+                                            : MouseVerdict::Pass;
+      s.pressed = s.pressDropped = s.taken = false;
+      return v;
     }
     case MouseAction::Move:
-      if (s.pressed) return !s.pressDropped;
-      return !(hasTwin && s.lastConsumed);
-    case MouseAction::Other: return true;
+      if (s.pressed) return PassIf(!s.pressDropped);
+      return PassIf(!twinTaken);
+    case MouseAction::Other: return MouseVerdict::Pass;
   }
-  return true;
+  return MouseVerdict::Pass;
 }
 
-bool TouchMouseFilter::Pass(bool fromTouch, MouseAction action, bool leftHeld) {
+MouseVerdict TouchMouseFilter::Judge(bool fromTouch, MouseAction action, bool leftHeld) {
   if (fromTouch) return Decide(touch_, action, true);
   // A real mouse has a twin only when a touch was just made out of it: its left button
   // changed, or it moved with the left button held.
@@ -36,7 +47,7 @@ bool TouchMouseFilter::Pass(bool fromTouch, MouseAction action, bool leftHeld) {
                         (action == MouseAction::Move && leftHeld);
   const bool hasTwin = twinKind && mouse_.pending;
   mouse_.pending = false;
-  return twinKind ? Decide(mouse_, action, hasTwin) : true;
+  return twinKind ? Decide(mouse_, action, hasTwin) : MouseVerdict::Pass;
 }
 
 }  // namespace pb

@@ -62,6 +62,10 @@ class Application {
   TimerQueue& Timers();
   EventRouter& Router();
 
+  // Over screens that show what the pointer would cover: ms > 0 hides the pointer after it has
+  // rested that long and shows it at its next move; 0 shows it and keeps it.
+  void HidePointerWhenIdle(int ms);
+
   // Runs until Terminate or a close request (after the first form's OnClose).
   void Run();
   // Ends the loop at its next turn; OnClose is not called.
@@ -79,6 +83,9 @@ class Application {
   DialogResult ShowMessage(const std::string& text, DialogButtons buttons,
                            const std::function<void(const Rect&)>& shown = {});
 
+  // The whole desktop scale that the application's own message boxes are laid out at.
+  void SetInterfaceScale(int scale);
+
   // Called after each presented frame.
   std::function<void(const FrameTiming&)> OnFrame;
   // Touch input, one frame per change of a contact. Returns whether the program consumed
@@ -87,6 +94,8 @@ class Application {
   // An exception escaped a handler. The default shows its text in an error box; the loop
   // goes on either way.
   std::function<void(const std::exception&)> OnException;
+  // The pointer was hidden (false) or shown again (true); for trace logs.
+  std::function<void(bool shown)> OnPointerShown;
   // Raw input arrived (before it is routed), with its time; for trace logs.
   std::function<void(std::int64_t timeMs)> OnInput;
 

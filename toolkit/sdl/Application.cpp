@@ -43,8 +43,10 @@ bool Application::Start(std::string& error) {
 
 DisplayFacts Application::Facts() const {
   DisplayFacts facts = QueryDisplayFacts(impl_->display);
-  // Where SDL scales the window's drawable (a scaled Wayland output), that scale is the DPI's.
-  if (impl_->window && impl_->width > impl_->windowW && impl_->windowW > 0)
+  // Where SDL scales the window's drawable (a scaled Wayland output), that scale is the DPI's;
+  // at a fractional scale the compositor resamples that drawable, and the output's own scale
+  // stands.
+  if (impl_->window && impl_->width > impl_->windowW && impl_->windowW > 0 && !facts.Resampled)
     facts.LogicalDpi = 96 * impl_->width / impl_->windowW;
   return facts;
 }
@@ -53,6 +55,14 @@ int Application::DisplayCount() const { return SDL_GetNumVideoDisplays(); }
 int Application::DisplayIndex() const { return impl_->display; }
 
 namespace {
+
+void DrawableSize(SDL_Window* window, int& w, int& h) {
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+  SDL_GetWindowSizeInPixels(window, &w, &h);
+#else
+  SDL_GL_GetDrawableSize(window, &w, &h);
+#endif
+}
 
 // Without a GPU render node a GL renderer is a CPU rasterizer behind an extra copy, slower
 // to start and to present than SDL's own software renderer.
@@ -68,11 +78,7 @@ bool HasRenderNode() {
 bool DrawableIsScaled(SDL_Window* window) {
   int w = 0, h = 0, pw = 0, ph = 0;
   SDL_GetWindowSize(window, &w, &h);
-#if SDL_VERSION_ATLEAST(2, 26, 0)
-  SDL_GetWindowSizeInPixels(window, &pw, &ph);
-#else
-  SDL_GL_GetDrawableSize(window, &pw, &ph);
-#endif
+  DrawableSize(window, pw, ph);
   return pw > w || ph > h;
 }
 
@@ -121,6 +127,25 @@ void Application::Impl::Cover(int index) {
   SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+// Lets the window system place and size the window before the drawable is measured. On a
+// scaled Wayland output the window learns the output's scale only after it has entered it: until
+// its pixels are the display's, the events that tell it are let in (for a second at most).
+bool Application::Impl::AwaitDrawable(int index) {
+  int wantW = 0, wantH = 0;
+  std::vector<MonitorFacts> monitors = ListMonitors();
+  if (std::size_t(index) < monitors.size())
+    wantW = monitors[index].Width, wantH = monitors[index].Height;
+  const std::int64_t end = MonotonicMs() + 1000;
+  for (;;) {
+    SDL_PumpEvents();
+    int w = 0, h = 0;
+    DrawableSize(window, w, h);
+    if ((w == wantW && h == wantH) || wantW <= 0) return true;
+    if (MonotonicMs() >= end) return false;
+    SDL_Delay(10);
+  }
+}
+
 bool Application::OpenWindow(const std::string& title, std::string& error, int display) {
   impl_->title = title;
   if (display < 0 || display >= SDL_GetNumVideoDisplays()) {
@@ -137,16 +162,7 @@ bool Application::OpenWindow(const std::string& title, std::string& error, int d
   const char* driver = SDL_GetCurrentVideoDriver();
   if (driver && std::strcmp(driver, "x11") == 0)
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-  // Placed on the chosen display, full screen there and nowhere else.
-  SDL_Rect b{0, 0, 0, 0};
-  SDL_GetDisplayBounds(display, &b);
-  Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN_DESKTOP |
-                 SDL_WINDOW_ALLOW_HIGHDPI;
-  // SDL waits up to 100 ms for a window manager to grant full screen; where none runs, nothing
-  // answers, and a borderless window over the whole display is the same thing at once.
-  if (!WindowManagerRunning()) flags &= ~Uint32(SDL_WINDOW_FULLSCREEN_DESKTOP);
-  impl_->window = SDL_CreateWindow(title.c_str(), b.x, b.y, b.w, b.h, flags);
-  if (!impl_->window) {
+  if (!impl_->MakeWindow(display)) {
     error = SDL_GetError();
     return false;
   }
@@ -160,17 +176,40 @@ bool Application::OpenWindow(const std::string& title, std::string& error, int d
   return true;
 }
 
-void Application::SetIcon(const Bitmap& picture, TColor transparent) {
-  if (!impl_->window || picture.Width() == 0) return;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<std::uint32_t*>(picture.Row(0)), picture.Width(), picture.Height(), 32,
-      picture.Width() * 4, SDL_PIXELFORMAT_XRGB8888);
+// Placed on the chosen display, full screen there and nowhere else; hidden until the first
+// frame.
+bool Application::Impl::MakeWindow(int index) {
+  SDL_Rect b{0, 0, 0, 0};
+  SDL_GetDisplayBounds(index, &b);
+  Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN_DESKTOP |
+                 SDL_WINDOW_ALLOW_HIGHDPI;
+  // SDL waits up to 100 ms for a window manager to grant full screen; where none runs, nothing
+  // answers, and a borderless window over the whole display is the same thing at once.
+  if (!WindowManagerRunning()) flags &= ~Uint32(SDL_WINDOW_FULLSCREEN_DESKTOP);
+  window = SDL_CreateWindow(title.c_str(), b.x, b.y, b.w, b.h, flags);
+  shown = false;
+  display = index;
+  if (window) ApplyIcon();
+  return window != nullptr;
+}
+
+void Application::Impl::ApplyIcon() {
+  if (!window || icon.Width() == 0) return;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(icon.Row(0)),
+                                                      icon.Width(), icon.Height(), 32,
+                                                      icon.Width() * 4, SDL_PIXELFORMAT_XRGB8888);
   if (!s) return;
-  Uint32 key = SDL_MapRGB(s->format, Uint8(RedOf(transparent)), Uint8(GreenOf(transparent)),
-                          Uint8(BlueOf(transparent)));
+  Uint32 key = SDL_MapRGB(s->format, Uint8(RedOf(iconTransparent)), Uint8(GreenOf(iconTransparent)),
+                          Uint8(BlueOf(iconTransparent)));
   SDL_SetColorKey(s, SDL_TRUE, key);
-  SDL_SetWindowIcon(impl_->window, s);
+  SDL_SetWindowIcon(window, s);
   SDL_FreeSurface(s);
+}
+
+void Application::SetIcon(const Bitmap& picture, TColor transparent) {
+  impl_->icon = picture;
+  impl_->iconTransparent = transparent;
+  impl_->ApplyIcon();
 }
 
 bool Application::MoveToDisplay(int display, std::string& error) {
@@ -180,8 +219,16 @@ bool Application::MoveToDisplay(int display, std::string& error) {
   }
   impl_->ClosePresenter();
   impl_->Cover(display);
-  // Let the window system place and size the window before the drawable is measured.
-  SDL_PumpEvents();
+  if (!impl_->AwaitDrawable(display)) {
+    // A Wayland window that moves onto an output of another scale keeps its old scale; one
+    // made there starts with the output's own, so the window is made anew on it.
+    SDL_DestroyWindow(impl_->window);
+    if (!impl_->MakeWindow(display)) {
+      error = SDL_GetError();
+      return false;
+    }
+    impl_->AwaitDrawable(display);
+  }
   if (!impl_->OpenPresenter()) {
     error = SDL_GetError();
     return false;
@@ -206,6 +253,7 @@ void Application::AddForm(Form& form) {
 }
 
 TimerQueue& Application::Timers() { return impl_->timers; }
+void Application::SetInterfaceScale(int scale) { impl_->interfaceScale = std::max(scale, 1); }
 EventRouter& Application::Router() { return impl_->router; }
 
 void Application::Terminate() { impl_->terminated = true; }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/base/Timer.h"
 #include "toolkit/input/TouchContacts.h"
 #include "toolkit/input/TouchMouseFilter.h"
 #include "toolkit/platform/Application.h"
@@ -25,6 +26,12 @@ struct Application::Impl {
   void ClosePresenter();
   // Places the window over display `index`, full screen there.
   void Cover(int index);
+  // Waits until the window's drawable has display `index`'s pixels (true), or a second has
+  // passed (false).
+  bool AwaitDrawable(int index);
+  // Makes the window over display `index`, hidden, with the icon.
+  bool MakeWindow(int index);
+  void ApplyIcon();
   // Runs fn, handing an escaping exception to the owner's OnException.
   void Guard(const std::function<void()>& fn);
   // Waits for the next event until the next timer is due; false when none came.
@@ -35,12 +42,15 @@ struct Application::Impl {
   void HandleKey(const SDL_Event& ev);
   void HandleFinger(const SDL_Event& ev);
   // Whether a mouse event goes on to the controls (see TouchMouseFilter).
-  bool PassPointer(const SDL_Event& ev);
+  MouseVerdict JudgePointer(const SDL_Event& ev);
   std::int64_t EventTime(std::uint32_t sdlTimestamp) const;
   Point ToPixels(int x, int y) const;
   // What the forms show now, to tell whether a new frame is needed.
   std::vector<std::array<std::int64_t, 4>> Scene() const;
   void Frame();
+  // The pointer's visibility, and a real pointer move: shown again, its rest counted anew.
+  void ShowPointer(bool visible);
+  void PointerMoved();
   // Runs events and frames, not timers, until done() or the end of the program.
   void RunModal(Form& form, const std::function<bool()>& done,
                 const std::function<void(const Rect&)>& onShown);
@@ -68,6 +78,12 @@ struct Application::Impl {
   TouchContacts touches;
   TouchMouseFilter twins;
   TimerQueue timers;
+  Timer pointerIdle{timers};  // hides the pointer when it has rested this long
+  bool pointerIdleOn = false;
+  bool pointerShown = true;
+  int interfaceScale = 1;  // the program's boxes are laid out at this whole scale
+  Bitmap icon;             // the window's, kept for a window made anew
+  TColor iconTransparent = 0;
 };
 
 }  // namespace pb

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -52,23 +53,33 @@ int X11Dpi() {
 }
 
 // The scale of the Wayland output at the display's position, else of the display's number.
-int WaylandDpi(int display) {
+DesktopScale WaylandScale(int display) {
   std::vector<PlatformOutput> outputs = WaylandOutputs();
   SDL_Rect b{0, 0, 0, 0};
   SDL_GetDisplayBounds(display, &b);
   for (const PlatformOutput& o : outputs)
-    if (o.X == b.x && o.Y == b.y) return 96 * o.Scale;
-  return std::size_t(display) < outputs.size() ? 96 * outputs[display].Scale : 0;
+    if (o.X == b.x && o.Y == b.y) return WaylandOutputScale(o.Width, b.w, o.Scale);
+  if (std::size_t(display) < outputs.size()) return {96 * outputs[display].Scale, false};
+  return {0, false};
 }
 
 }  // namespace
 
-int DesktopLogicalDpi(int display) {
+DesktopScale WaylandOutputScale(int modePixels, int desktopPoints, int wholeFactor) {
+  wholeFactor = std::max(wholeFactor, 1);
+  if (modePixels <= 0 || desktopPoints <= 0 || desktopPoints * wholeFactor == modePixels)
+    return {96 * wholeFactor, false};
+  const int dpi = int((96LL * modePixels + desktopPoints / 2) / desktopPoints);
+  return {dpi, dpi % 96 != 0};
+}
+
+DesktopScale DesktopScaleOf(int display) {
   const char* driver = SDL_GetCurrentVideoDriver();
-  int dpi = 0;
-  if (driver && std::strcmp(driver, "x11") == 0) dpi = X11Dpi();
-  if (driver && std::strcmp(driver, "wayland") == 0) dpi = WaylandDpi(display);
-  return dpi > 0 ? dpi : 96;
+  DesktopScale scale{0, false};
+  if (driver && std::strcmp(driver, "x11") == 0) scale.Dpi = X11Dpi();
+  if (driver && std::strcmp(driver, "wayland") == 0) scale = WaylandScale(display);
+  if (scale.Dpi <= 0) scale = {96, false};
+  return scale;
 }
 
 }  // namespace pb

@@ -26,7 +26,9 @@ DisplayFacts QueryDisplayFacts(int display) {
     if (SDL_BYTESPERPIXEL(mode.format) == 4) facts.BitsPerPixel = 32;
     facts.RefreshHz = mode.refresh_rate;
     // Logical, not physical: the desktop's scale decides how big the program's text is.
-    facts.LogicalDpi = DesktopLogicalDpi(display);
+    const DesktopScale scale = DesktopScaleOf(display);
+    facts.LogicalDpi = scale.Dpi;
+    facts.Resampled = scale.Resampled;
     std::vector<MonitorFacts> monitors = ListMonitors();
     if (std::size_t(display) < monitors.size()) {
       const MonitorFacts& m = monitors[display];

@@ -45,6 +45,7 @@ Key KeyFromSdl(int scancode, int keycode) {
     return Offset(Key::Numpad1, scancode - SDL_SCANCODE_KP_1);
   if (scancode >= SDL_SCANCODE_F1 && scancode <= SDL_SCANCODE_F12)
     return Offset(Key::F1, scancode - SDL_SCANCODE_F1);
+  if (keycode == SDLK_QUESTION || keycode == SDLK_SLASH) return Key::Question;
   for (auto [code, key] : kByPosition)
     if (code == scancode) return key;
   return Key::Unknown;

@@ -165,14 +165,14 @@ void Application::Impl::HandleFinger(const SDL_Event& ev) {
   if (owner.OnTouch) report.consumed = owner.OnTouch(frame);
 }
 
-bool Application::Impl::PassPointer(const SDL_Event& ev) {
+MouseVerdict Application::Impl::JudgePointer(const SDL_Event& ev) {
   if (ev.type == SDL_MOUSEMOTION)
-    return twins.Pass(ev.motion.which == SDL_TOUCH_MOUSEID, MouseAction::Move,
-                      (ev.motion.state & SDL_BUTTON_LMASK) != 0);
+    return twins.Judge(ev.motion.which == SDL_TOUCH_MOUSEID, MouseAction::Move,
+                       (ev.motion.state & SDL_BUTTON_LMASK) != 0);
   MouseAction action = ev.button.button != SDL_BUTTON_LEFT ? MouseAction::Other
                        : ev.type == SDL_MOUSEBUTTONDOWN    ? MouseAction::LeftDown
                                                            : MouseAction::LeftUp;
-  return twins.Pass(ev.button.which == SDL_TOUCH_MOUSEID, action);
+  return twins.Judge(ev.button.which == SDL_TOUCH_MOUSEID, action);
 }
 
 void Application::Impl::HandleWindowEvent(const SDL_Event& ev) {
@@ -209,7 +209,12 @@ void Application::Impl::Handle(const SDL_Event& ev) {
     case SDL_MOUSEMOTION:
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      if (PassPointer(ev)) Guard([&] { HandlePointer(ev); });
+      if (ev.type == SDL_MOUSEMOTION && ev.motion.which != SDL_TOUCH_MOUSEID) PointerMoved();
+      switch (JudgePointer(ev)) {
+        case MouseVerdict::Pass: Guard([&] { HandlePointer(ev); }); break;
+        case MouseVerdict::EndPress: Guard([&] { router.EndPress(); }); break;
+        case MouseVerdict::Drop: break;
+      }
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:

@@ -49,7 +49,8 @@ DialogResult Application::ShowMessage(const std::string& text, DialogButtons but
   PrintMessage(impl_->title, text);
   if (!impl_->window || !impl_->presenter) return SystemMessageBox(impl_->title, text, buttons);
   if (impl_->terminated) return DialogResult::None;
-  MessageDialog box(impl_->title, text, buttons, impl_->width, impl_->height);
+  MessageDialog box(impl_->title, text, buttons, impl_->width, impl_->height,
+                    impl_->interfaceScale);
   impl_->RunModal(
       box, [&box] { return box.Answered(); }, shown);
   return box.Result();

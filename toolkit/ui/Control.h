@@ -87,6 +87,9 @@ class Control {
   virtual void MouseEnter();
   virtual void MouseLeave();
   virtual void Click();
+  // The press this control holds ends without a release (it completed a touch that the
+  // program took); no handler runs.
+  virtual void PressEnded() {}
 
   // --- Painting ----------------------------------------------------------------------------
   // Draws the control itself (not its children) with its top-left at origin on target,

@@ -100,6 +100,13 @@ void EventRouter::MouseUp(int x, int y, MouseEvent e) {
   Refresh();
 }
 
+void EventRouter::EndPress() {
+  Control* to = Captured();
+  capture_ = {};
+  if (to) to->PressEnded();
+  Refresh();
+}
+
 void EventRouter::MouseLeaveWindow() {
   pointerInside_ = false;
   SetHover(nullptr);

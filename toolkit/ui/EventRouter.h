@@ -24,6 +24,8 @@ class EventRouter {
   void MouseMove(int x, int y, MouseEvent e = {});
   void MouseDown(int x, int y, MouseEvent e);
   void MouseUp(int x, int y, MouseEvent e);
+  // The press in progress ends without a release: no mouse-up, no click.
+  void EndPress();
   // The pointer left the window.
   void MouseLeaveWindow();
 

@@ -20,6 +20,7 @@ enum class Key : int {
   Numpad9, NumpadMultiply, NumpadAdd, NumpadSeparator, NumpadSubtract, NumpadDecimal,
   NumpadDivide,
   F1 = 0x70, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+  Question = 0xBF,  // the key that types '?': Shift with '/' on many layouts, its own on others
 };
 // clang-format on
 

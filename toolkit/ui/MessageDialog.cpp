@@ -39,32 +39,36 @@ struct MessageDialog::Metrics {
 };
 
 MessageDialog::MessageDialog(const std::string& title, const std::string& text,
-                             DialogButtons buttons, int screenWidth, int screenHeight) {
+                             DialogButtons buttons, int screenWidth, int screenHeight, int scale) {
   if (buttons == DialogButtons::YesNo) {
     results_ = {DialogResult::Yes, DialogResult::No};
     cancel_ = DialogResult::No;
+  } else if (buttons == DialogButtons::OkDontAskAgain) {
+    results_ = {DialogResult::Ok, DialogResult::DontAskAgain};
   } else {
     results_ = {DialogResult::Ok};
   }
-  Build(title, text, buttons, std::max(screenWidth, 64), std::max(screenHeight, 64));
+  Build(title, text, buttons, std::max(screenWidth, 64), std::max(screenHeight, 64),
+        std::max(scale, 1));
   OnKeyDown = [this](const KeyEvent& e) { KeyDown(e); };
 }
 
 void MessageDialog::Build(const std::string& title, const std::string& text, DialogButtons buttons,
-                          int sw, int sh) {
+                          int sw, int sh, int scale) {
   Bitmap scratch(1, 1);
   Canvas canvas(scratch);
   Metrics m{};
-  m.font = std::clamp(sh / 40, 11, 16);
+  m.font = std::clamp(sh / scale / 40, 11, 16) * scale;
   canvas.Font = DialogFont(m.font, false);
   m.pad = m.font;
   m.line = canvas.TextHeight("Ag");
   m.buttonH = m.line + m.font;
   m.gap = m.font;
   m.strip = m.line + m.font / 2 * 2;
-  std::vector<std::string> captions = buttons == DialogButtons::YesNo
-                                          ? std::vector<std::string>{"Yes", "No"}
-                                          : std::vector<std::string>{"OK"};
+  std::vector<std::string> captions =
+      buttons == DialogButtons::YesNo            ? std::vector<std::string>{"Yes", "No"}
+      : buttons == DialogButtons::OkDontAskAgain ? std::vector<std::string>{"OK", "Don't ask again"}
+                                                 : std::vector<std::string>{"OK"};
   m.buttonW = 5 * m.font;
   for (const std::string& c : captions)
     m.buttonW = std::max(m.buttonW, canvas.TextWidth(c) + 2 * m.font);

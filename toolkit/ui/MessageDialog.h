@@ -14,13 +14,14 @@
 
 namespace pb {
 
-enum class DialogButtons { Ok, YesNo };
-enum class DialogResult { None, Ok, Yes, No };
+enum class DialogButtons { Ok, YesNo, OkDontAskAgain };
+enum class DialogResult { None, Ok, Yes, No, DontAskAgain };
 
 class MessageDialog : public Form {
  public:
+  // scale: the desktop's whole scale factor, which every measure of the box follows.
   MessageDialog(const std::string& title, const std::string& text, DialogButtons buttons,
-                int screenWidth, int screenHeight);
+                int screenWidth, int screenHeight, int scale = 1);
 
   // None until a button is pressed.
   DialogResult Result() const { return result_; }
@@ -35,7 +36,7 @@ class MessageDialog : public Form {
  private:
   struct Metrics;
   void Build(const std::string& title, const std::string& text, DialogButtons buttons,
-             int screenWidth, int screenHeight);
+             int screenWidth, int screenHeight, int scale);
   void Answer(int index);
   void MoveFocus(int by);
   void KeyDown(const KeyEvent& e);

@@ -35,4 +35,6 @@ void PressableControl::MouseLeave() {
   Control::MouseLeave();
 }
 
+void PressableControl::PressEnded() { SetPointerState(hover_, false); }
+
 }  // namespace pb

@@ -19,6 +19,7 @@ class PressableControl : public Control {
   void MouseMove(const MouseEvent& e) override;
   void MouseEnter() override;
   void MouseLeave() override;
+  void PressEnded() override;
 
  private:
   void SetPointerState(bool hover, bool pressed);
