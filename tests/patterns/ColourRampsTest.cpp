@@ -47,10 +47,11 @@ TEST(BlackToColorScale, WorkedExamplesOnA1920WideScreen) {
                               {3, 1919, 0xFFFF00}};
   for (int v = 0; v < 7; ++v) {
     const Bitmap screen = RenderTest({7, v}, 1920, 1080);
-    for (const Example& e : examples)
-      if (e.variant == v)
-        for (int y : {0, 1079})
-          EXPECT_EQ(Hex(screen.GetPixel(e.x, y)), Hex(e.colour)) << v << " at " << e.x;
+    for (const Example& e : examples) {
+      if (e.variant != v) continue;
+      for (int y : {0, 1079})
+        EXPECT_EQ(Hex(screen.GetPixel(e.x, y)), Hex(e.colour)) << v << " at " << e.x;
+    }
   }
 }
 

@@ -98,7 +98,8 @@ TEST(GammaTest, LabelCellRunsAboveShortPatches) {
     Bitmap got = RenderTest({9, v}, 900, 600);
     const TColor full = Hue(v, 255);
     for (int n = 1; n <= 19; ++n) {
-      const int top = (2 * n - 1) * 15 - 2, patch = Hue(v, kLevels[n - 1]);
+      const int top = (2 * n - 1) * 15 - 2;
+      const TColor patch = Hue(v, kLevels[n - 1]);
       SCOPED_TRACE(n);
       EXPECT_TRUE(PixelsAre(got, {{438, top, patch},
                                   {439, top, patch},
