@@ -1,9 +1,11 @@
 #!/bin/sh
-# Installs the packages listed in debian-packages.txt that are not yet installed (Debian,
-# Ubuntu). Elsewhere it checks with pkg-config and the PATH that the libraries and tools are
-# there, names what is missing, and goes on when nothing is.
+# Installs the packages listed in debian-packages.txt (or in the list given, such as
+# tools/lint-packages.txt) that are not yet installed (Debian, Ubuntu). Elsewhere it checks
+# with pkg-config and the PATH that the libraries and tools are there, names what is missing,
+# and goes on when nothing is.
 set -e
 here=$(cd "$(dirname "$0")/.." && pwd)
+list=${1:-$here/debian-packages.txt}
 
 # Without apt: the libraries the build links, the tools it runs.
 check_without_apt() {
@@ -23,13 +25,25 @@ check_without_apt() {
   done
 }
 
+# Without apt, a list of tools: each named on the PATH.
+check_tools_without_apt() {
+  missing=""
+  for tool in $(grep -v '^#' "$list"); do
+    command -v "$tool" >/dev/null 2>&1 || missing="$missing $tool"
+  done
+  if [ -n "$missing" ]; then
+    echo "Not found (install them with your system's package manager):$missing" >&2
+    exit 1
+  fi
+}
+
 if ! command -v apt-get >/dev/null 2>&1 || ! command -v dpkg-query >/dev/null 2>&1; then
-  check_without_apt
+  if [ $# -gt 0 ]; then check_tools_without_apt; else check_without_apt; fi
   exit 0
 fi
 
 missing=""
-for p in $(grep -v '^#' "$here/debian-packages.txt"); do
+for p in $(grep -v '^#' "$list"); do
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
   case "$status" in
     *" installed") ;;
