@@ -66,7 +66,9 @@ TEST(ForEachBand, CoversEveryRowOnceInContiguousBands) {
         next = b;
       }
       EXPECT_EQ(next, top < bottom ? bottom : top) << threads << " threads";
-      if (threads == 1) EXPECT_LE(bands.size(), 1u);
+      if (threads == 1) {
+        EXPECT_LE(bands.size(), 1u);
+      }
     }
   }
   SetSharedBandThreads(0);
