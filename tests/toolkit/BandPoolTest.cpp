@@ -96,7 +96,7 @@ Bitmap DrawnWith(int threads, int w, int h, Draw draw) {
   return screen;
 }
 
-TEST(BandedDrawing, StretchesAndTurnsGiveTheUnbandedPixels) {
+TEST(BandedCanvas, StretchesAndTurnsGiveTheUnbandedPixels) {
   const Bitmap photo = Noise(480, 270);
   struct Case {
     const char* what;
