@@ -29,7 +29,8 @@ TEST_P(BlackToColorScale, EveryColumnHasItsLevel) {
   for (int v = 0; v < 7; ++v) {
     if (W >= 3840 && v != 0 && v != 6) continue;
     const Bitmap screen = RenderTest({7, v}, W, H);
-    EXPECT_TRUE(EveryPixelIs(screen, [&](int x, int) { return TColor(x * 256 / W) * kUnit[v]; }))
+    EXPECT_TRUE(
+        EveryPixelIs(screen, [&, w = W](int x, int) { return TColor(x * 256 / w) * kUnit[v]; }))
         << "variant " << v;
   }
 }

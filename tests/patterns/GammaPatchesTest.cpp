@@ -55,7 +55,10 @@ TEST(GammaTest, WholePictureAtEverySize) {
     SCOPED_TRACE(::testing::Message() << s.W << "x" << s.H << " variant " << v);
     Bitmap got = RenderTest({9, v}, s.W, s.H);
     Bitmap want = ModelPicture(
-        s.W, s.H, [&](int x, int y) { return GammaBackground(v, s.W, s.H, x, y); },
+        s.W, s.H,
+        [size = s, variant = v](int x, int y) {
+          return GammaBackground(variant, size.W, size.H, x, y);
+        },
         GammaLabels(v, s.W, s.H));
     ASSERT_TRUE(SamePicture(got, want));
   }
