@@ -1,10 +1,14 @@
 # Pixbrook: `make run` and `make test` do all set-up on a fresh Debian 12 machine.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+TSAN_BUILD ?= build-tsan
+# make tidy checks the files changed since this commit.
+BASE       ?= origin/main
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 
-.PHONY: all deps deps-run programs build build-asan run test unit-test asan-test e2e-test bench package install clean
+.PHONY: all deps deps-run lint-deps programs build build-asan test-build run test unit-test \
+  asan-test tsan-test e2e-test format-check tidy bench package install clean
 
 all: build
 
@@ -18,9 +22,16 @@ deps:
 $(BUILD)/build.ninja: | deps-run
 	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
+# The test builds treat compiler warnings as errors; a plain build (make build, make run from
+# a fresh clone) only reports them.
 $(ASAN_BUILD)/build.ninja: | deps
 	cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DPIXBROOK_SANITIZE=ON \
-	  -DPIXBROOK_TESTS=ON -DPIXBROOK_BENCHMARKS=OFF
+	  -DPIXBROOK_TESTS=ON -DPIXBROOK_BENCHMARKS=OFF -DPIXBROOK_WERROR=ON
+
+# Only test_bands, the tests of the band pool and of banded drawing, is built here.
+$(TSAN_BUILD)/build.ninja: | deps
+	cmake -S . -B $(TSAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIXBROOK_TSAN=ON \
+	  -DPIXBROOK_TESTS=ON -DPIXBROOK_BENCHMARKS=OFF -DPIXBROOK_WERROR=ON
 
 # The two programs alone.
 programs: deps-run $(BUILD)/build.ninja
@@ -33,6 +44,11 @@ build: deps $(BUILD)/build.ninja
 
 build-asan: deps $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+# The normal build folder with warnings as errors; it stays so for later builds there.
+test-build: deps $(BUILD)/build.ninja
+	cmake -S . -B $(BUILD) -DPIXBROOK_TESTS=ON -DPIXBROOK_BENCHMARKS=ON -DPIXBROOK_WERROR=ON >/dev/null
+	cmake --build $(BUILD) -j $(JOBS)
 
 # Builds only the program it starts.
 run: deps-run $(BUILD)/build.ninja
@@ -50,17 +66,35 @@ PREFIX ?= /usr/local
 install: programs
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
-# Every test: unit, pixel and end-to-end tests on the normal build,
-# then the unit and pixel tests again under AddressSanitizer and UBSan.
-test: build build-asan
+# Every test: unit, pixel and end-to-end tests on the normal build, then the unit and pixel
+# tests again under AddressSanitizer and UBSan, and the band pool's under ThreadSanitizer.
+test: test-build build-asan
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -L 'unit|sanitized'
+	$(MAKE) --no-print-directory tsan-test
 
-unit-test: build
+unit-test: test-build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L unit
 
-e2e-test: build
+e2e-test: test-build
 	cd $(BUILD) && ctest --output-on-failure -L e2e
+
+tsan-test: deps $(TSAN_BUILD)/build.ninja
+	cmake --build $(TSAN_BUILD) -j $(JOBS) --target test_bands
+	cd $(TSAN_BUILD) && ctest --output-on-failure -L tsan
+
+lint-deps:
+	@tools/install-deps.sh lint
+
+# The C++ layout of every source file against .clang-format (tables marked
+# "// clang-format off" keep theirs).
+format-check: lint-deps
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
+
+# clang-tidy (.clang-tidy) on the C++ files changed since BASE, committed or not; headers
+# through the source file of the same name.
+tidy: lint-deps deps $(BUILD)/build.ninja
+	tools/tidy-changed.sh $(BUILD) $(BASE)
 
 # The table is printed even when a benchmark failed; the target fails after it.
 bench: build
@@ -68,4 +102,4 @@ bench: build
 	  status=$$?; python3 tools/bench-ratios.py $(BUILD)/bench.json && exit $$status
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD)

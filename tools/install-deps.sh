@@ -2,6 +2,7 @@
 # Installs the packages of debian-packages.txt that are not yet installed (Debian, Ubuntu):
 #   tools/install-deps.sh run    what building and running the programs needs
 #   tools/install-deps.sh test   that and what the tests and benchmarks need (the default)
+#   tools/install-deps.sh lint   the tools of make format-check and make tidy
 # Elsewhere it checks with pkg-config and the PATH that the libraries and tools are there,
 # names what is missing, and goes on when nothing is.
 set -e
@@ -10,7 +11,8 @@ what=${1:-test}
 case "$what" in
   run) sections="run" ;;
   test) sections="run test" ;;
-  *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+  lint) sections="lint" ;;
+  *) echo "usage: $0 [run|test|lint]" >&2; exit 2 ;;
 esac
 
 # Without apt: the libraries the build links, the tools it runs.
@@ -33,8 +35,20 @@ check_without_apt() {
   done
 }
 
+# Without apt, a list of tools: each named on the PATH.
+check_tools_without_apt() {
+  missing=""
+  for tool in $(grep -v '^#' "$list"); do
+    command -v "$tool" >/dev/null 2>&1 || missing="$missing $tool"
+  done
+  if [ -n "$missing" ]; then
+    echo "Not found (install them with your system's package manager):$missing" >&2
+    exit 1
+  fi
+}
+
 if ! command -v apt-get >/dev/null 2>&1 || ! command -v dpkg-query >/dev/null 2>&1; then
-  check_without_apt
+  if [ $# -gt 0 ]; then check_tools_without_apt; else check_without_apt; fi
   exit 0
 fi
 

@@ -23,14 +23,18 @@ Rect Centred(int w, int h, int screenW, int screenH) {
   return {left, top, left + w, top + h};
 }
 
-SurfaceLayout LayoutOf(int variant, int W, int H) {
-  switch (variant) {
-    case 0:
-    case 1: return {{W / 4, H / 4, W / 4 + W / 2, H / 4 + H / 2}, W / 2, H / 2, true};
-    case 2: return {Centred(kWindowWidth, kWindowHeight, W, H), kPhotoWidth, kPhotoHeight, false};
-    case 4: return {Centred(kPhotoWidth, kPhotoHeight, W, H), kPhotoWidth, kPhotoHeight, true};
-    default: return {Centred(kWindowWidth, kWindowHeight, W, H), kPhotoWidth, kPhotoHeight, true};
+SurfaceLayout LayoutOf(TouchSoundVariant test, int W, int H) {
+  using enum TouchSoundVariant;
+  switch (test) {
+    case Touch:
+    case FivePoint: return {{W / 4, H / 4, W / 4 + W / 2, H / 4 + H / 2}, W / 2, H / 2, true};
+    case Pan: return {Centred(kWindowWidth, kWindowHeight, W, H), kPhotoWidth, kPhotoHeight, false};
+    case Rotate: return {Centred(kPhotoWidth, kPhotoHeight, W, H), kPhotoWidth, kPhotoHeight, true};
+    case Zoom:
+    case PressAndTap:
+    case Speaker: break;
   }
+  return {Centred(kWindowWidth, kWindowHeight, W, H), kPhotoWidth, kPhotoHeight, true};
 }
 
 }  // namespace
@@ -54,43 +58,67 @@ void TouchTests::DrawHatch(TColor colour) {
   surfaceBrush_ = colour;
 }
 
-void TouchTests::SetUp(Canvas& fond, int variant) {
+void TouchTests::SetUp(Canvas& fond, TouchSoundVariant test) {
   ++setUps_;
   passTimer_.SetEnabled(false);
   t_.TouchTestPassed = false;
   fond.Brush = {clBlack, BrushStyle::Solid};
   fond.FillRect(0, 0, s_.ScreenWidth, s_.ScreenHeight);
-  if (variant == 1) t_.TouchPointCount = 0;
-  if (variant == 2) t_.PanOffsetX = -177, t_.PanOffsetY = -150;
-  if (variant >= 3) t_.GestureActive = false;
-  if (variant == 3) t_.PinchDistance = 0;
-  if (variant == 4) t_.RotateTotalAngle = t_.RotateAngle = 0;
-  const SurfaceLayout layout = LayoutOf(variant, s_.ScreenWidth, s_.ScreenHeight);
+  ResetGesture(test);
+  const SurfaceLayout layout = LayoutOf(test, s_.ScreenWidth, s_.ScreenHeight);
   const Rect& b = layout.Bounds;
   work_.SetBounds(b.Left, b.Top, b.Width(), b.Height());
   work_.SetStretch(layout.Stretch);
   ResizeSurface(layout.BitmapWidth, layout.BitmapHeight);
-  DrawSurface(variant);
+  DrawSurface(test);
   work_.Show();
   work_.BringToFront();
 }
 
-void TouchTests::DrawSurface(int variant) {
-  if (variant == 0) return DrawHatch(kTouchHatch);
-  if (variant == 1) return DrawHatch(kFivePointHatch);
-  const Bitmap& flower = FlowerPicture();
-  const Rect photo{0, 0, kPhotoWidth, kPhotoHeight};
-  Canvas c(work_.EditPicture());
-  if (variant == 2) return c.Draw(t_.PanOffsetX, t_.PanOffsetY, flower);
-  if (variant == 4) {
-    c.Brush = {clBlack, BrushStyle::Solid};
-    c.FillRect(photo);
-    surfaceBrush_ = clBlack;
-    return c.StretchDraw(
-        {kPhotoWidth / 4 + 1, kPhotoHeight / 4 + 1, 3 * kPhotoWidth / 4, 3 * kPhotoHeight / 4},
-        flower);
+// Each test starts its own gesture afresh; what the others left stays.
+void TouchTests::ResetGesture(TouchSoundVariant test) {
+  using enum TouchSoundVariant;
+  switch (test) {
+    case Touch: break;
+    case FivePoint: t_.TouchPointCount = 0; break;
+    case Pan:
+      t_.PanOffsetX = kPanStart.X;
+      t_.PanOffsetY = kPanStart.Y;
+      break;
+    case Zoom:
+      t_.GestureActive = false;
+      t_.PinchDistance = 0;
+      break;
+    case Rotate:
+      t_.GestureActive = false;
+      t_.RotateTotalAngle = t_.RotateAngle = 0;
+      break;
+    case PressAndTap:
+    case Speaker: t_.GestureActive = false; break;
   }
-  c.StretchDraw(photo, flower);
+}
+
+void TouchTests::DrawSurface(TouchSoundVariant test) {
+  using enum TouchSoundVariant;
+  const Rect photo{0, 0, kPhotoWidth, kPhotoHeight};
+  switch (test) {
+    case Touch: return DrawHatch(kTouchHatch);
+    case FivePoint: return DrawHatch(kFivePointHatch);
+    case Pan:
+      return Canvas(work_.EditPicture()).Draw(t_.PanOffsetX, t_.PanOffsetY, FlowerPicture());
+    case Rotate: {
+      Canvas c(work_.EditPicture());
+      c.Brush = {clBlack, BrushStyle::Solid};
+      c.FillRect(photo);
+      surfaceBrush_ = clBlack;
+      return c.StretchDraw(
+          {kPhotoWidth / 4 + 1, kPhotoHeight / 4 + 1, 3 * kPhotoWidth / 4, 3 * kPhotoHeight / 4},
+          FlowerPicture());
+    }
+    case Zoom:
+    case PressAndTap:
+    case Speaker: return Canvas(work_.EditPicture()).StretchDraw(photo, FlowerPicture());
+  }
 }
 
 }  // namespace pb

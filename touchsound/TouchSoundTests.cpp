@@ -1,11 +1,7 @@
-// Which family-25 test a variant sets up: a touch test or the speaker test.
+// Which family-25 test a variant sets up, and the confirmation chime of a passed touch test.
 #include "touchsound/TouchSoundTests.h"
 
 namespace pb {
-
-namespace {
-constexpr int kSpeakerTestVariant = 6;
-}  // namespace
 
 TouchSoundTests::TouchSoundTests(ProgramState& state, Image& work, TouchHost& host,
                                  TimerQueue& timers, TestSounds sounds)
@@ -16,12 +12,15 @@ TouchSoundTests::TouchSoundTests(ProgramState& state, Image& work, TouchHost& ho
       touch_(state, work, host, timers) {}
 
 void TouchSoundTests::SetUp(Canvas& fond, int variant) {
-  if (variant == kSpeakerTestVariant)
-    SetUpSpeakerTest(fond);
+  const TouchSoundVariant test = TouchSoundVariantOf(variant);
+  if (IsTouchTest(test))
+    touch_.SetUp(fond, test);
   else
-    SetUpTouchTest(fond, variant);
+    SetUpSpeakerTest(fond);
 }
 
-void TouchSoundTests::SetUpTouchTest(Canvas& fond, int variant) { touch_.SetUp(fond, variant); }
+void TouchSoundTests::PlayConfirmation() {
+  if (On(s_.SoundEffects)) (void)sounds_.ok.Play();
+}
 
 }  // namespace pb

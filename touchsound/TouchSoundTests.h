@@ -1,5 +1,5 @@
-// Family 25 on the test screen: the six touch tests (variants 0 to 5) and the speaker test
-// (variant 6), each set up on fond's fresh canvas and the touch surface `work`.
+// Family 25 on the test screen: the six touch tests and the speaker test (TouchSoundVariant),
+// each set up on fond's fresh canvas and the touch surface `work`.
 #pragma once
 #include "presentation/ProgramState.h"
 #include "presentation/TouchSoundScreen.h"
@@ -18,6 +18,7 @@ class TouchSoundTests : public TouchSoundScreen {
   TouchSoundTests(ProgramState& state, Image& work, TouchHost& host, TimerQueue& timers,
                   TestSounds sounds);
 
+  // Variant 0 to 6 of family 25.
   void SetUp(Canvas& fond, int variant) override;
   // Touch input in every screen; true when the touch surface consumed the frame.
   bool WMTouch(const TouchFrame& frame) { return touch_.WMTouch(frame); }
@@ -28,7 +29,6 @@ class TouchSoundTests : public TouchSoundScreen {
   SpeakerSequence& Speaker() { return speaker_; }
 
  private:
-  void SetUpTouchTest(Canvas& fond, int variant);
   void SetUpSpeakerTest(Canvas& fond);
 
   ProgramState& s_;

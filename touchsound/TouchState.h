@@ -3,22 +3,26 @@
 #pragma once
 #include <array>
 
+#include "toolkit/base/Geometry.h"
+
 namespace pb {
 
-enum TouchPhase : int { PhaseNone = 0, PhaseDown = 1, PhaseMove = 2, PhaseUp = 3 };
+// Where a contact is on the surface: None for an empty slot or a contact outside it.
+enum class TouchPhase { None, Down, Move, Up };
 
 // A contact as the tests see it: its phase on the surface and its screen pixel.
 struct TouchPoint {
-  int Phase = PhaseNone;
+  TouchPhase Phase = TouchPhase::None;
   int X = 0, Y = 0;
   // Down or moving: the finger is on the surface.
-  bool Touching() const { return Phase == PhaseDown || Phase == PhaseMove; }
+  bool Touching() const { return Phase == TouchPhase::Down || Phase == TouchPhase::Move; }
   // None or lifted.
-  bool Free() const { return Phase == PhaseNone || Phase == PhaseUp; }
+  bool Free() const { return !Touching(); }
 };
 
 constexpr int kTouchSlots = 5;
-constexpr int kTouchVariants = 6;  // variants 0 to 5 of family 25 are touch tests
+// The pan test's first view of the photograph: its top-left corner off the surface's.
+constexpr Point kPanStart{-177, -150};
 
 // Written only by the touch tests: their set-ups reset parts of it, the touch handler fills the
 // tables, the steps keep the gesture state.
@@ -27,7 +31,7 @@ struct TouchState {
   std::array<TouchPoint, kTouchSlots> PreviousTouchPoints{};
   bool TouchTestPassed = false;
   int TouchPointCount = 0;
-  int PanOffsetX = -177, PanOffsetY = -150;
+  int PanOffsetX = kPanStart.X, PanOffsetY = kPanStart.Y;
   bool GestureActive = false;
   int PinchStartDistance = 0, PinchDistance = 0;
   int RotateDirection = 1;

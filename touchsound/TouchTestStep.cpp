@@ -31,14 +31,15 @@ std::string PointCountText(int count) {
 
 void TouchTests::TouchTestStep() {
   if (s_.CurrentTest.Family() != TestId::kTouchSoundFamily) return;
-  switch (s_.CurrentTest.Variant()) {
-    case 0: return TouchStep();
-    case 1: return FivePointStep();
-    case 2: return PanStep();
-    case 3: return ZoomStep();
-    case 4: return RotateStep();
-    case 5: return PressAndTapStep();
-    default: return;
+  using enum TouchSoundVariant;
+  switch (TouchSoundVariantOf(s_.CurrentTest.Variant())) {
+    case Touch: return TouchStep();
+    case FivePoint: return FivePointStep();
+    case Pan: return PanStep();
+    case Zoom: return ZoomStep();
+    case Rotate: return RotateStep();
+    case PressAndTap: return PressAndTapStep();
+    case Speaker: return;
   }
 }
 
@@ -56,8 +57,8 @@ void TouchTests::Disc(Point at) {
 
 void TouchTests::TouchStep() {
   const TouchPoint &now = t_.TouchPoints[0], &before = t_.PreviousTouchPoints[0];
-  if (before.Free() && now.Phase == PhaseDown) Disc(OnSurface(now));
-  if (before.Touching() && now.Phase == PhaseUp && !t_.TouchTestPassed) PassTouchTest();
+  if (before.Free() && now.Phase == TouchPhase::Down) Disc(OnSurface(now));
+  if (before.Touching() && now.Phase == TouchPhase::Up && !t_.TouchTestPassed) PassTouchTest();
 }
 
 void TouchTests::FivePointStep() {
@@ -89,7 +90,7 @@ void TouchTests::PanAxis(int& offset, int delta, int bound) {
 
 void TouchTests::PanStep() {
   const TouchPoint &now = t_.TouchPoints[0], &before = t_.PreviousTouchPoints[0];
-  if (!before.Touching() || now.Phase != PhaseMove) return;
+  if (!before.Touching() || now.Phase != TouchPhase::Move) return;
   const int dx = now.X - before.X, dy = now.Y - before.Y;
   if (dx == 0 && dy == 0) return;
   PanAxis(t_.PanOffsetX, dx, kPanLeftBound);
@@ -103,12 +104,15 @@ bool TouchTests::GestureStarts() const {
 
 // Slot k was on the surface before and moves now.
 bool TouchTests::SlotMoved(int k) const {
-  return t_.PreviousTouchPoints[k].Touching() && t_.TouchPoints[k].Phase == PhaseMove;
+  return t_.PreviousTouchPoints[k].Touching() && t_.TouchPoints[k].Phase == TouchPhase::Move;
 }
 
 void TouchTests::ZoomStep() {
   const int d = int(std::lrint(Distance(t_.TouchPoints[0], t_.TouchPoints[1])));
-  if (GestureStarts()) t_.GestureActive = true, t_.PinchStartDistance = d;
+  if (GestureStarts()) {
+    t_.GestureActive = true;
+    t_.PinchStartDistance = d;
+  }
   if (t_.TouchPoints[0].Free() || t_.TouchPoints[1].Free()) t_.GestureActive = false;
   if (!t_.GestureActive) {
     t_.PinchDistance = t_.PinchStartDistance = 0;
@@ -130,11 +134,11 @@ void TouchTests::ZoomStep() {
 
 void TouchTests::PressAndTapStep() {
   const TouchPoint &first = t_.TouchPoints[0], &second = t_.TouchPoints[1];
-  if (!t_.GestureActive && t_.PreviousTouchPoints[0].Free() && first.Phase == PhaseDown)
+  if (!t_.GestureActive && t_.PreviousTouchPoints[0].Free() && first.Phase == TouchPhase::Down)
     t_.GestureActive = true;
   if (first.Free()) t_.GestureActive = false;
-  if (!t_.GestureActive || !t_.PreviousTouchPoints[1].Touching() || second.Phase != PhaseUp ||
-      t_.TouchTestPassed)
+  if (!t_.GestureActive || !t_.PreviousTouchPoints[1].Touching() ||
+      second.Phase != TouchPhase::Up || t_.TouchTestPassed)
     return;
   ResizeSurface(kFlowerWidth, kFlowerHeight);
   work_.SetBounds((s_.ScreenWidth - kFlowerWidth) / 2, (s_.ScreenHeight - kFlowerHeight) / 2,

@@ -41,13 +41,13 @@ bool TouchTests::WMTouch(const TouchFrame& frame) {
 
 namespace {
 
-int PhaseOf(ContactState state) {
+TouchPhase PhaseOf(ContactState state) {
   switch (state) {
-    case ContactState::Down: return PhaseDown;
-    case ContactState::Move: return PhaseMove;
-    case ContactState::Up: return PhaseUp;
+    case ContactState::Down: return TouchPhase::Down;
+    case ContactState::Move: return TouchPhase::Move;
+    case ContactState::Up: return TouchPhase::Up;
   }
-  return PhaseNone;
+  return TouchPhase::None;
 }
 
 }  // namespace
@@ -88,7 +88,8 @@ void TouchTests::workMouseMove(int x, int y) {
 
 void TouchTests::workMouseUp(const MouseEvent& e) {
   if (e.Button != MouseButton::Left) return;
-  if (s_.CurrentTest.Variant() < kTouchVariants && s_.Device.TabletPresent) return;
+  const bool touchTest = IsTouchTest(TouchSoundVariantOf(s_.CurrentTest.Variant()));
+  if (touchTest && s_.Device.TabletPresent) return;
   s_.CurrentTest = s_.CurrentTest.WithVariant(0);
   host_.ShowGallery();
 }

@@ -12,6 +12,7 @@
 #include "toolkit/ui/Events.h"
 #include "toolkit/ui/Image.h"
 #include "touchsound/TouchHost.h"
+#include "touchsound/TouchSoundVariant.h"
 #include "touchsound/TouchState.h"
 
 namespace pb {
@@ -25,9 +26,9 @@ class TouchTests {
   // Gives work its first picture (a 110 x 110 square), which every test then draws over.
   TouchTests(ProgramState& state, Image& work, TouchHost& host, TimerQueue& timers);
 
-  // The set-up of variant 0 to 5, the current test: fond, the fresh full-screen canvas, goes
+  // The set-up of a touch test, the current test: fond, the fresh full-screen canvas, goes
   // black; work gets its place, size and drawing, and is shown in front.
-  void SetUp(Canvas& fond, int variant);
+  void SetUp(Canvas& fond, TouchSoundVariant test);
 
   // One touch frame, in every screen of the program. Returns whether it was consumed: some
   // contact lay strictly inside the showing surface.
@@ -46,7 +47,8 @@ class TouchTests {
   bool InsideWork(int x, int y) const;
   Point OnSurface(const TouchPoint& p) const;
   void ResizeSurface(int width, int height);
-  void DrawSurface(int variant);
+  void ResetGesture(TouchSoundVariant test);
+  void DrawSurface(TouchSoundVariant test);
   void DrawHatch(TColor colour);
   void Disc(Point at);
   void TouchStep();

@@ -29,7 +29,8 @@ TEST_P(BlackToColorScale, EveryColumnHasItsLevel) {
   for (int v = 0; v < 7; ++v) {
     if (W >= 3840 && v != 0 && v != 6) continue;
     const Bitmap screen = RenderTest({7, v}, W, H);
-    EXPECT_TRUE(EveryPixelIs(screen, [&](int x, int) { return TColor(x * 256 / W) * kUnit[v]; }))
+    EXPECT_TRUE(
+        EveryPixelIs(screen, [&, w = W](int x, int) { return TColor(x * 256 / w) * kUnit[v]; }))
         << "variant " << v;
   }
 }
@@ -47,10 +48,11 @@ TEST(BlackToColorScale, WorkedExamplesOnA1920WideScreen) {
                               {3, 1919, 0xFFFF00}};
   for (int v = 0; v < 7; ++v) {
     const Bitmap screen = RenderTest({7, v}, 1920, 1080);
-    for (const Example& e : examples)
-      if (e.variant == v)
-        for (int y : {0, 1079})
-          EXPECT_EQ(Hex(screen.GetPixel(e.x, y)), Hex(e.colour)) << v << " at " << e.x;
+    for (const Example& e : examples) {
+      if (e.variant != v) continue;
+      for (int y : {0, 1079})
+        EXPECT_EQ(Hex(screen.GetPixel(e.x, y)), Hex(e.colour)) << v << " at " << e.x;
+    }
   }
 }
 

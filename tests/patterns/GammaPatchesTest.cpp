@@ -55,7 +55,10 @@ TEST(GammaTest, WholePictureAtEverySize) {
     SCOPED_TRACE(::testing::Message() << s.W << "x" << s.H << " variant " << v);
     Bitmap got = RenderTest({9, v}, s.W, s.H);
     Bitmap want = ModelPicture(
-        s.W, s.H, [&](int x, int y) { return GammaBackground(v, s.W, s.H, x, y); },
+        s.W, s.H,
+        [size = s, variant = v](int x, int y) {
+          return GammaBackground(variant, size.W, size.H, x, y);
+        },
         GammaLabels(v, s.W, s.H));
     ASSERT_TRUE(SamePicture(got, want));
   }
@@ -98,7 +101,8 @@ TEST(GammaTest, LabelCellRunsAboveShortPatches) {
     Bitmap got = RenderTest({9, v}, 900, 600);
     const TColor full = Hue(v, 255);
     for (int n = 1; n <= 19; ++n) {
-      const int top = (2 * n - 1) * 15 - 2, patch = Hue(v, kLevels[n - 1]);
+      const int top = (2 * n - 1) * 15 - 2;
+      const TColor patch = Hue(v, kLevels[n - 1]);
       SCOPED_TRACE(n);
       EXPECT_TRUE(PixelsAre(got, {{438, top, patch},
                                   {439, top, patch},

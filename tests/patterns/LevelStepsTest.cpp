@@ -64,7 +64,10 @@ TEST(LevelStepPatterns, WholePictureAtEverySize) {
                    << "family " << s.Family << " " << size.W << "x" << size.H << " variant " << v);
       Bitmap got = RenderTest({s.Family, v}, size.W, size.H);
       Bitmap want = ModelPicture(
-          size.W, size.H, [&](int x, int y) { return StepsBackground(s, v, size.W, size.H, x, y); },
+          size.W, size.H,
+          [&, w = size.W, h = size.H, variant = v](int x, int y) {
+            return StepsBackground(s, variant, w, h, x, y);
+          },
           StepLabels(s, v, size.W, size.H));
       ASSERT_TRUE(SamePicture(got, want));
     }

@@ -1,7 +1,11 @@
-// Stepping order, its ends, gallery-mode behaviour and the slide-show sequence.
+// What the navigator does with the stepping order and the slide show (the orders themselves
+// are TestId's): the test and page it shows, its ends, and its gallery-mode behaviour.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "FakeMainWindow.h"
 #include "presentation/TestNavigator.h"
@@ -66,57 +70,45 @@ TEST(Stepping, OperationsMoveToTheRightTestOrGalleryPage) {
   }
 }
 
-// Walking with one operation from one end visits every test of families 2..25 in order,
-// each page with its families, and ends in the gallery.
-TEST(Stepping, VariantWalkVisitsAllTestsInOrder) {
-  Fixture f(2, 0, 0, true);
-  std::vector<std::string> seen;
-  for (int i = 0; i < 168; ++i) {
-    EXPECT_EQ(f.s.CurrentPage, TestId::PageOfFamily(f.s.CurrentTest.Family()));
-    seen.push_back(std::to_string(f.s.CurrentTest.Family()) + "," +
-                   std::to_string(f.s.CurrentTest.Variant()));
-    f.nav.NextVariant();
+// The order itself is TestId's. From every test, a variant step shows the next or previous
+// variant, the family turning at the wrap, with the page of the family it shows.
+TEST(Stepping, EveryVariantStepShowsTheNeighbourOnItsFamilysPage) {
+  for (int family = 2; family <= 25; ++family) {
+    for (int variant = 0; variant <= 6; ++variant) {
+      const TestId from(family, variant);
+      for (bool forward : {true, false}) {
+        if (forward ? from.IsLast() : from.IsFirst()) continue;  // the ends go to the gallery
+        std::optional<TestId> want = forward ? from.NextVariant() : from.PreviousVariant();
+        if (!want)
+          want = forward ? from.WithVariant(0).NextFamily()
+                         : from.WithVariant(TestId::kLastVariant).PreviousFamily();
+        Fixture f(family, variant, from.Page(), true);
+        if (forward)
+          f.nav.NextVariant();
+        else
+          f.nav.PreviousVariant();
+        const TestId& to = f.s.CurrentTest;
+        EXPECT_EQ(to, *want) << family << "," << variant << (forward ? " next" : " previous");
+        EXPECT_EQ(f.s.CurrentPage, to.Page()) << family << "," << variant;
+        EXPECT_EQ(f.w.Log, std::vector<std::string>{"test " + std::to_string(to.Family()) + "," +
+                                                    std::to_string(to.Variant())});
+      }
+    }
   }
-  EXPECT_EQ(f.w.Last(), "gallery 5");
-  for (int i = 0; i < 168; ++i)
-    EXPECT_EQ(seen[i], std::to_string(2 + i / 7) + "," + std::to_string(i % 7));
-
-  Fixture back(25, 6, 5, true);
-  for (int i = 167; i >= 0; --i) {
-    ASSERT_EQ(back.s.CurrentTest.Family(), 2 + i / 7);
-    ASSERT_EQ(back.s.CurrentTest.Variant(), i % 7);
-    back.nav.PreviousVariant();
-  }
-  EXPECT_EQ(back.w.Last(), "gallery 0");
 }
 
-TEST(SlideShow, TicksRunFamiliesOneToTwentyFourAndWrap) {
-  struct Case {
-    int family, variant, wantFamily, wantVariant;
-  } cases[] = {
-      {1, 6, 2, 0}, {1, 0, 1, 1}, {24, 6, 1, 0}, {23, 6, 24, 0}, {2, 5, 2, 6}, {25, 6, 1, 0},
-  };
-  for (const Case& c : cases) {
-    Fixture f(c.family, c.variant, 3, false);
+// Each tick shows the slide show's next test and leaves the gallery page alone.
+TEST(SlideShow, TickShowsTheNextTestOfTheSlideShow) {
+  for (TestId from : {TestId(1, 0), TestId(1, 6), TestId(24, 6), TestId(25, 6)}) {
+    Fixture f(from.Family(), from.Variant(), 3, false);
     f.s.LoopAllPages = 1;
     f.nav.buclaTimer();
-    EXPECT_EQ(f.s.CurrentTest.Family(), c.wantFamily) << c.family << "," << c.variant;
-    EXPECT_EQ(f.s.CurrentTest.Variant(), c.wantVariant) << c.family << "," << c.variant;
+    const TestId want = from.NextInSlideShow();
+    EXPECT_EQ(f.s.CurrentTest, want) << from.Family() << "," << from.Variant();
     EXPECT_EQ(f.s.CurrentPage, 3) << "the slide show leaves the page alone";
-    EXPECT_EQ(f.w.Last(),
-              "test " + std::to_string(c.wantFamily) + "," + std::to_string(c.wantVariant));
+    EXPECT_EQ(f.w.Log, std::vector<std::string>{"test " + std::to_string(want.Family()) + "," +
+                                                std::to_string(want.Variant())});
   }
-}
-
-TEST(SlideShow, FullCycleIs168TicksAndNeverReachesFamily25) {
-  Fixture f(1, 6, 0, false);
-  f.s.LoopAllPages = 1;
-  for (int i = 0; i < 168; ++i) {
-    f.nav.buclaTimer();
-    ASSERT_NE(f.s.CurrentTest.Family(), 25);
-  }
-  EXPECT_EQ(f.s.CurrentTest.Family(), 1);
-  EXPECT_EQ(f.s.CurrentTest.Variant(), 6);
 }
 
 TEST(SlideShow, TickDoesNothingWhileLoopAllPagesIsOff) {

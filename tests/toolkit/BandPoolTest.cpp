@@ -66,7 +66,9 @@ TEST(ForEachBand, CoversEveryRowOnceInContiguousBands) {
         next = b;
       }
       EXPECT_EQ(next, top < bottom ? bottom : top) << threads << " threads";
-      if (threads == 1) EXPECT_LE(bands.size(), 1u);
+      if (threads == 1) {
+        EXPECT_LE(bands.size(), 1u);
+      }
     }
   }
   SetSharedBandThreads(0);
@@ -94,7 +96,7 @@ Bitmap DrawnWith(int threads, int w, int h, Draw draw) {
   return screen;
 }
 
-TEST(BandedDrawing, StretchesAndTurnsGiveTheUnbandedPixels) {
+TEST(BandedCanvas, StretchesAndTurnsGiveTheUnbandedPixels) {
   const Bitmap photo = Noise(480, 270);
   struct Case {
     const char* what;

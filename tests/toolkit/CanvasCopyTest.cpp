@@ -279,8 +279,12 @@ TEST(CanvasPlgBlt, RotatedParallelogramCoversItsInside) {
       // Distances (in pixels) inside the two pairs of sides; negative means outside.
       const double a = (px * vy - py * vx) / det, b = (ux * py - uy * px) / det;
       const double inside = std::min({a * lu, (1 - a) * lu, b * lv, (1 - b) * lv});
-      if (inside > 0.01) ASSERT_EQ(sheet.Pixels.GetPixel(x, y), kBrush) << x << "," << y;
-      if (inside < -0.01) ASSERT_EQ(sheet.Pixels.GetPixel(x, y), kOld) << x << "," << y;
+      if (inside > 0.01) {
+        ASSERT_EQ(sheet.Pixels.GetPixel(x, y), kBrush) << x << "," << y;
+      }
+      if (inside < -0.01) {
+        ASSERT_EQ(sheet.Pixels.GetPixel(x, y), kOld) << x << "," << y;
+      }
     }
 }
 

@@ -107,10 +107,11 @@ TEST(CanvasEllipse, ConvexWithAClosedOutline) {
     }
     for (int y = 1; y < kSheetSide - 1; ++y)
       for (int x = 1; x < kSheetSide - 1; ++x)
-        if (p.GetPixel(x, y) == kBrush)
+        if (p.GetPixel(x, y) == kBrush) {
           ASSERT_TRUE(p.GetPixel(x - 1, y) != kBack && p.GetPixel(x + 1, y) != kBack &&
                       p.GetPixel(x, y - 1) != kBack && p.GetPixel(x, y + 1) != kBack)
               << name << " " << x << "," << y;
+        }
   }
 }
 
@@ -124,8 +125,12 @@ TEST(CanvasEllipse, FullScreenCircleFollowsTheTrueCircle) {
   for (int y = 0; y < 1080; ++y)
     for (int x = 0; x < 1920; ++x) {
       const double d = std::hypot(x - cx, y - cy);
-      if (d < r - 0.75) ASSERT_NE(s.Pixels.GetPixel(x, y), kBack) << x << "," << y;
-      if (d > r + 0.75) ASSERT_EQ(s.Pixels.GetPixel(x, y), kBack) << x << "," << y;
+      if (d < r - 0.75) {
+        ASSERT_NE(s.Pixels.GetPixel(x, y), kBack) << x << "," << y;
+      }
+      if (d > r + 0.75) {
+        ASSERT_EQ(s.Pixels.GetPixel(x, y), kBack) << x << "," << y;
+      }
     }
   for (int x : {959, 960}) EXPECT_EQ(s.Pixels.GetPixel(x, 0), kPen);
   for (int y : {539, 540}) EXPECT_EQ(s.Pixels.GetPixel(420, y), kPen);
@@ -151,9 +156,12 @@ TEST(CanvasEllipse, HatchBrushInsideOnlyOnItsLines) {
   for (int y = 0; y < 40; ++y)
     for (int x = 0; x < 40; ++x) {
       const TColor c = s.Pixels.GetPixel(x, y);
-      if (c == kBrush) ASSERT_TRUE(OnHatch(x, y)) << x << "," << y;
-      if (OnHatch(x, y) && std::hypot(x - 19.5, y - 19.5) < 18)
+      if (c == kBrush) {
+        ASSERT_TRUE(OnHatch(x, y)) << x << "," << y;
+      }
+      if (OnHatch(x, y) && std::hypot(x - 19.5, y - 19.5) < 18) {
         ASSERT_EQ(c, kBrush) << x << "," << y;
+      }
     }
 }
 

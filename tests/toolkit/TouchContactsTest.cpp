@@ -46,7 +46,9 @@ TEST(TouchContacts, FramesKeepTouchDownOrderAndReportALiftOnce) {
   for (const Step& s : steps) {
     TouchFrame f;
     ASSERT_EQ(t.Change(s.change, f), s.framed) << s.shape;
-    if (s.framed) EXPECT_EQ(Shape(f), s.shape);
+    if (s.framed) {
+      EXPECT_EQ(Shape(f), s.shape);
+    }
   }
 }
 

@@ -20,8 +20,14 @@ struct RecordingHost : TouchHost {
   std::function<void()> onPresent;  // runs inside PresentNow, as a window message would
 
   void SetBarTitle(const std::string& text) override { titles.push_back(title = text); }
-  void TouchReadout(int x, int y) override { readout = {x, y}, ++readouts; }
-  void PointerReadouts(int x, int y, TColor c) override { readout = {x, y}, colour = c; }
+  void TouchReadout(int x, int y) override {
+    readout = {x, y};
+    ++readouts;
+  }
+  void PointerReadouts(int x, int y, TColor c) override {
+    readout = {x, y};
+    colour = c;
+  }
   void PlayOk() override { ++oks; }
   void PresentNow() override {
     ++presents;
@@ -51,12 +57,12 @@ class TouchFixture : public ::testing::Test {
     state.Device = {true, true};
   }
 
-  // The set-up of a variant on a fresh screen; returns the screen's fond.
-  Bitmap Show(int variant) {
-    state.CurrentTest = TestId(TestId::kTouchSoundFamily, variant);
+  // The set-up of a touch test on a fresh screen; returns the screen's fond.
+  Bitmap Show(TouchSoundVariant test) {
+    state.CurrentTest = TestId(TestId::kTouchSoundFamily, static_cast<int>(test));
     Bitmap fond(state.ScreenWidth, state.ScreenHeight, clWhite);
     Canvas canvas(fond);
-    tests.SetUp(canvas, variant);
+    tests.SetUp(canvas, test);
     return fond;
   }
 
@@ -80,6 +86,8 @@ class TouchFixture : public ::testing::Test {
     return work.Picture().GetPixel(x - work.Left(), y - work.Top());
   }
 };
+
+using V = TouchSoundVariant;
 
 constexpr auto D = ContactState::Down;
 constexpr auto M = ContactState::Move;

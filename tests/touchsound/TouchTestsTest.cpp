@@ -21,7 +21,7 @@ bool HasYellow(const Bitmap& b) {
 }
 
 TEST_F(TouchTest, ADiscOnTouchDownAndAPassOnLiftInside) {
-  Show(0);
+  Show(V::Touch);
   Frame({{D, 403, 300}});  // (147, 108) on the surface: no hatch line there
   EXPECT_EQ(WorkAt(403, 300), kYellow);
   EXPECT_EQ(WorkAt(403 + 24, 300), kYellow);
@@ -38,7 +38,7 @@ TEST_F(TouchTest, ADiscOnTouchDownAndAPassOnLiftInside) {
 }
 
 TEST_F(TouchTest, SlidingInAndLiftingPassesWithoutADisc) {
-  Show(0);
+  Show(V::Touch);
   Frame({{D, 100, 300}});  // outside the surface
   Frame({{M, 300, 300}});
   Frame({{U, 300, 300}});
@@ -48,7 +48,7 @@ TEST_F(TouchTest, SlidingInAndLiftingPassesWithoutADisc) {
 
 TEST_F(TouchTest, SoundEffectsOffPassesSilently) {
   state.SoundEffects = 0;
-  Show(0);
+  Show(V::Touch);
   Frame({{D, 300, 300}});
   Frame({{U, 300, 300}});
   EXPECT_TRUE(Passed());
@@ -56,7 +56,7 @@ TEST_F(TouchTest, SoundEffectsOffPassesSilently) {
 }
 
 TEST_F(TouchTest, FivePointCountsOnTheBarAndPassesAfterAPause) {
-  Show(1);
+  Show(V::FivePoint);
   struct Case {
     std::vector<At> frame;
     const char* title;
@@ -89,12 +89,12 @@ TEST_F(TouchTest, FivePointCountsOnTheBarAndPassesAfterAPause) {
 
 TEST_F(TouchTest, LeavingTheFivePointTestCancelsItsPendingPass) {
   for (bool toGallery : {false, true}) {
-    Show(1);
+    Show(V::FivePoint);
     Frame({{D, 300, 300}, {D, 350, 300}, {D, 400, 300}, {D, 450, 300}, {D, 500, 300}});
     if (toGallery) {
       work.Hide();  // what the gallery does to the surface
     } else {
-      Show(0);
+      Show(V::Touch);
     }
     Wait(100);
     EXPECT_FALSE(Passed()) << toGallery;
@@ -123,7 +123,7 @@ TEST_F(TouchTest, PanClampsAtTheEdgesAndPassesOnlyPastThem) {
   };
   // clang-format on
   for (const Drag& d : drags) {
-    Show(2);
+    Show(V::Pan);
     Frame({{D, d.fromX, d.fromY}});
     Frame({{M, d.toX, d.toY}});
     EXPECT_EQ(T().PanOffsetX, d.offsetX) << d.toX;
@@ -135,7 +135,7 @@ TEST_F(TouchTest, PanClampsAtTheEdgesAndPassesOnlyPastThem) {
 }
 
 TEST_F(TouchTest, ZoomGrowsAboutTheCentreAndPassesAt600) {
-  Show(3);  // 355 x 300 at (334, 234)
+  Show(V::Zoom);  // 355 x 300 at (334, 234)
   Frame({{D, 400, 384}});
   Frame({{M, 400, 384}, {D, 500, 384}});
   const int steps[] = {600, 700, 745};
@@ -151,7 +151,7 @@ TEST_F(TouchTest, ZoomGrowsAboutTheCentreAndPassesAt600) {
 }
 
 TEST_F(TouchTest, ZoomStopsAt150AndNeverPassesByPinching) {
-  Show(3);
+  Show(V::Zoom);
   Frame({{D, 411, 384}});
   Frame({{M, 411, 384}, {D, 611, 384}});
   Frame({{M, 411, 384}, {M, 461, 384}});  // 200 -> 50: height 300 - 150
@@ -170,7 +170,7 @@ TEST_F(TouchTest, AZoomStepBeyondTheScreenHeightIsNotApplied) {
   } cases[] = {{659, 600}, {660, 300}};  // +300 fits a 600-row screen exactly, +301 does not
   for (const Case& c : cases) {
     state.ScreenHeight = 600;
-    Show(3);  // 355 x 300 at (334, 150)
+    Show(V::Zoom);  // 355 x 300 at (334, 150)
     Frame({{D, 340, 300}});
     Frame({{M, 340, 300}, {D, 359, 300}});
     Frame({{M, 340, 300}, {M, c.reach, 300}});
@@ -224,7 +224,7 @@ TEST_F(TouchTest, ZoomStepsOfOddSizesKeepTheSurfaceOnTheScreen) {
 }
 
 TEST_F(TouchTest, LiftingAFingerEndsTheZoomGesture) {
-  Show(3);
+  Show(V::Zoom);
   Frame({{D, 400, 384}});
   Frame({{M, 400, 384}, {D, 500, 384}});
   Frame({{M, 400, 384}, {U, 500, 384}});
@@ -235,7 +235,7 @@ TEST_F(TouchTest, LiftingAFingerEndsTheZoomGesture) {
 }
 
 TEST_F(TouchTest, RotateTurnsThePhotographAndPasses) {
-  Show(4);  // 711 x 601 at (156, 83)
+  Show(V::Rotate);  // 711 x 601 at (156, 83)
   Frame({{D, 500, 300}});
   Frame({{M, 500, 300}, {D, 600, 400}});
   EXPECT_TRUE(T().GestureActive);
@@ -252,7 +252,7 @@ TEST_F(TouchTest, RotateTurnsThePhotographAndPasses) {
 }
 
 TEST_F(TouchTest, RotateDoesNothingWhenTheGestureStartsVerticalOrOnOnePixel) {
-  Show(4);
+  Show(V::Rotate);
   const Bitmap before = work.Picture();
   Frame({{D, 500, 300}});
   Frame({{M, 500, 300}, {D, 500, 400}});  // straight above one another: angle 0
@@ -260,7 +260,7 @@ TEST_F(TouchTest, RotateDoesNothingWhenTheGestureStartsVerticalOrOnOnePixel) {
   Frame({{M, 500, 300}, {M, 700, 350}});
   EXPECT_FALSE(Passed());
   EXPECT_TRUE(work.Picture() == before);
-  Show(4);
+  Show(V::Rotate);
   Frame({{D, 500, 300}});
   Frame({{M, 500, 300}, {D, 500, 300}});  // both on one pixel: no angle at all
   EXPECT_FALSE(T().GestureActive);
@@ -269,7 +269,7 @@ TEST_F(TouchTest, RotateDoesNothingWhenTheGestureStartsVerticalOrOnOnePixel) {
 }
 
 TEST_F(TouchTest, PressAndTapPassesOnlyWhileTheFirstFingerStaysDown) {
-  Show(5);  // 355 x 300 at (334, 234)
+  Show(V::PressAndTap);  // 355 x 300 at (334, 234)
   Frame({{D, 400, 300}});
   Frame({{U, 400, 300}});
   Frame({{D, 450, 300}});  // after the first finger lifted this finger is the first
@@ -284,10 +284,10 @@ TEST_F(TouchTest, PressAndTapPassesOnlyWhileTheFirstFingerStaysDown) {
 }
 
 TEST_F(TouchTest, ASecondRunKeepsTheEarlierDiscsBehindTheNewHatch) {
-  Show(0);
+  Show(V::Touch);
   Frame({{D, 403, 300}});
   Frame({{U, 403, 300}});
-  Show(1);  // same surface size, new hatch colour
+  Show(V::FivePoint);  // same surface size, new hatch colour
   EXPECT_EQ(WorkAt(403, 300), kYellow);
   // (146, 102) on the surface lies on the hatch: x - y is a multiple of 8.
   EXPECT_EQ(WorkAt(256 + 146, 192 + 102), TColor(0x00002090));
@@ -318,7 +318,7 @@ TEST_F(TouchTest, AClickOnTheSurfaceLeavesOnlyWithoutATouchScreen) {
 }
 
 TEST_F(TouchTest, PointerReadoutsReadTheBitmapUnscaled) {
-  Show(3);  // the 711 x 601 bitmap stretched onto 355 x 300
+  Show(V::Zoom);  // the 711 x 601 bitmap stretched onto 355 x 300
   tests.workMouseMove(10, 20);
   EXPECT_EQ(host.readout, (Point{344, 254}));
   EXPECT_EQ(host.colour, FlowerPicture().GetPixel(10, 20));

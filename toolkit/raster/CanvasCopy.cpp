@@ -101,6 +101,7 @@ bool StretchGood(Bitmap& dest, const Rect& region, const Rect& d, const Bitmap& 
 
 void Canvas::Draw(int x, int y, const Bitmap& src) {
   if (&src == target_) {  // the source would change under the copy
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): src is the target drawn into
     const Bitmap copy = src;
     return CopyUnscaled(*target_, x, y, copy, copy.Bounds());
   }
@@ -115,6 +116,7 @@ void Canvas::CopyRect(const Rect& dest, const Bitmap& src, const Rect& srcRect,
                       ScaleFilter filter) {
   if (dest.Empty() || srcRect.Empty()) return;
   if (&src == target_) {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): src is the target drawn into
     const Bitmap copy = src;
     return CopyRect(dest, copy, srcRect, filter);
   }
