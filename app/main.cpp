@@ -99,7 +99,8 @@ int main(int argc, char** argv) {
       return kNotStarted;
     }
     if (line.Monitor >= app.DisplayCount()) {
-      PrintMessage(kTitle, "there is no monitor " + std::to_string(pb::MonitorNumber(line.Monitor)) +
+      PrintMessage(kTitle, "there is no monitor " +
+                               std::to_string(pb::MonitorNumber(line.Monitor)) +
                                " (see --list-monitors)");
       return 2;
     }

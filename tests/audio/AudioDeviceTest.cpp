@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "WaveBytes.h"
-#include "toolkit/media/AudioDevice.h"
 #include "toolkit/base/Clock.h"
+#include "toolkit/media/AudioDevice.h"
 
 namespace pb {
 namespace {

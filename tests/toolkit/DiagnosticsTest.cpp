@@ -30,8 +30,8 @@ TEST(PrintableText, ControlCharactersAndStrayBytesAreReplaced) {
   for (const Case& c : cases) EXPECT_EQ(PrintableText(c.In, c.KeepLineBreaks), c.Out) << c.In;
 }
 
-// The monitor list numbers from 1 and keeps its tabs between fields; a name from the window system is echoed
-// printable.
+// The monitor list numbers from 1 and keeps its tabs between fields; a name from the window system
+// is echoed printable.
 TEST(PrintableText, TheMonitorListShowsNamesPrintable) {
   MonitorFacts m;
   m.Index = 1, m.Name = "DP-1\x1B]2;x\x07\n", m.Width = 1920, m.Height = 1080, m.RefreshHz = 60;

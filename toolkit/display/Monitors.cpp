@@ -16,8 +16,8 @@ bool ParseMonitorNumber(const std::string& text, int& index) {
 
 std::string MonitorLine(const MonitorFacts& m) {
   std::string line = std::to_string(MonitorNumber(m.Index)) + "\t" +
-                     (m.Name.empty() ? "unknown" : PrintableText(m.Name)) + "\t" + std::to_string(m.Width) + "x" +
-                     std::to_string(m.Height) + "\t";
+                     (m.Name.empty() ? "unknown" : PrintableText(m.Name)) + "\t" +
+                     std::to_string(m.Width) + "x" + std::to_string(m.Height) + "\t";
   line += m.RefreshHz > 0 ? std::to_string(m.RefreshHz) + " Hz" : "default";
   if (m.Primary) line += "\tprimary";
   return line;
