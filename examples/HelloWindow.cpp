@@ -2,8 +2,9 @@
 // the button changes the label and prints "hello" on standard output; Escape or closing the
 // window ends the program.
 //
-// The steps every toolkit program takes: start the display, open the window, add a form (the
-// first one is sized to the screen), wire the controls' events, run the loop. Everything runs on
+// The steps every toolkit program takes: start the display, open the window, size the first
+// form to the screen (it is the window's base), wire the controls' events, add the form, run
+// the loop. Everything runs on
 // this one thread; after each handler the next frame shows what changed.
 #include <cstdio>
 #include <string>
@@ -22,8 +23,12 @@ int main() {
   }
 
   pb::Form form;
+  form.SetBounds(0, 0, app.ScreenWidth(), app.ScreenHeight());
   form.SetColor(0x00303030);
   pb::Label caption(&form);
+  pb::TFont font = caption.Font();
+  font.Color = pb::clWhite;
+  caption.SetFont(font);
   caption.SetPosition(40, 40);
   caption.SetColor(0x00303030);
   caption.SetCaption("Press the button");
