@@ -8,6 +8,7 @@ set(PIXBROOK_LAYER_PROBES
   pb_tk_text        toolkit/raster/Bitmap.h
   pb_tk_raster      toolkit/ui/Control.h
   pb_tk_raster      toolkit/imagefile/PngFile.h
+  pb_tk_raster      toolkit/frame/WindowPainter.h
   pb_tk_imagefile   toolkit/ui/Control.h
   pb_tk_ui          toolkit/frame/FrameBuilder.h
   pb_tk_frame       toolkit/platform/Application.h

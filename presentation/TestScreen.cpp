@@ -39,10 +39,12 @@ void TestScreen::ShowTest() {
                 std::to_string(s_.CurrentTest.Variant()));
 }
 
-// A fresh picture of screen size (its memory is reused from the last test), white beneath a
-// drawing that does not paint every pixel, the family's drawing on it, then fond shown. A test
-// this build cannot draw shows black.
+// Fond shown, then a fresh picture of screen size (its memory is reused from the last test),
+// white beneath a drawing that does not paint every pixel, the family's drawing on it. Shown
+// first, the picture draws straight onto the screen (a hidden one draws in memory of its own).
+// A test this build cannot draw shows black.
 void TestScreen::DrawCurrentTest() {
+  c_.fond.Show();
   Bitmap& picture = c_.fond.EditPicture();
   const TestId test = s_.CurrentTest;
   if (PaintsWholeScreen(test.Family()))
@@ -59,7 +61,6 @@ void TestScreen::DrawCurrentTest() {
   } catch (const NotBuiltError&) {
     picture.Fill(clBlack);
   }
-  c_.fond.Show();
   if (IsPersistenceTest(test)) StartPersistence();
 }
 

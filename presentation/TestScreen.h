@@ -43,7 +43,7 @@ class TestScreen {
   TestScreen(ProgramState& state, TForm2& bar, Controls controls, TestScreenWindow& window);
 
   // Shows the current test full screen: clears what the last screen left, places and titles
-  // the bar, runs the family's drawing and shows fond.
+  // the bar, shows fond and runs the family's drawing on it.
   void ShowTest();
   // Leaves test mode for the current gallery page; changes no test state.
   void ShowGallery();

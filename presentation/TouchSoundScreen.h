@@ -10,7 +10,7 @@ class TouchSoundScreen {
   virtual ~TouchSoundScreen() = default;
   // Sets up the test of this variant on fond's fresh full-screen canvas. It may show `work`
   // and bring it to the front, and start what the test runs; the next ShowTest or ShowGallery
-  // hides `work` again. The test screen shows fond afterwards.
+  // hides `work` again. Fond is already shown.
   virtual void SetUp(Canvas& fond, int variant) = 0;
 };
 

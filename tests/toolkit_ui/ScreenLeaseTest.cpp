@@ -228,11 +228,29 @@ TEST_F(SharedScreen, WindowShowsTheCompositionAndThePictureWhatWasDrawn) {
   Present();
   ExpectScreen("third test");
 
+  // Drawn while hidden (another screen shows), the picture draws in memory of its own: the
+  // window's pixels keep what they showed even before the next frame. Shown, it reads as drawn;
+  // drawn again while visible, it moves back into the window's pixels.
+  fond_.Hide();
+  Present();
+  DrawFond(9);
+  EXPECT_FALSE(fond_.Picture().OnScreen());
+  ExpectScreen("drawn while hidden, before the next frame");
+  fond_.Show();
+  Present();
+  ExpectScreen("drawn while hidden, then shown");
+  EXPECT_TRUE(fond_.Picture() == Drawn(kW, kH, 9));
+  DrawFond(10);
+  EXPECT_TRUE(fond_.Picture().OnScreen());
+  Present();
+  ExpectScreen("drawn while visible again");
+
   // Drawn while hidden and emptied again, as the gallery's preparation does: the window goes
   // on showing what it showed.
   fond_.Hide();
   Present();
   DrawFond(8);
+  ExpectScreen("drawn while hidden, not emptied yet");
   fond_.ClearPicture();
   Present();
   ExpectScreen("drawn while hidden");

@@ -7,6 +7,7 @@
 
 #include "toolkit/base/Colour.h"
 #include "toolkit/base/Geometry.h"
+#include "toolkit/base/NoFillAllocator.h"
 
 namespace pb {
 
@@ -68,29 +69,9 @@ class Bitmap {
   void TakeFrom(Bitmap&& other);
   void CopyOwn(const Bitmap& other);
 
-  // Leaves new elements uninitialised, so that Allocate writes nothing.
-  template <class T>
-  struct NoFillAllocator : std::allocator<T> {
-    template <class U>
-    struct rebind {
-      using other = NoFillAllocator<U>;
-    };
-    NoFillAllocator() = default;
-    template <class U>
-    NoFillAllocator(const NoFillAllocator<U>&) {}
-    template <class U>
-    void construct(U* p) noexcept {
-      ::new (static_cast<void*>(p)) U;
-    }
-    template <class U, class... Args>
-    void construct(U* p, Args&&... args) {
-      ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
-    }
-  };
-
   int width_ = 0, height_ = 0;
-  std::vector<std::uint32_t, NoFillAllocator<std::uint32_t>> data_;
-  std::uint32_t* pixels_ = nullptr;  // data_'s, or the window's memory
+  NoFillVector<std::uint32_t> data_;  // Allocate writes nothing
+  std::uint32_t* pixels_ = nullptr;   // data_'s, or the window's memory
   std::shared_ptr<ScreenLease> lease_;
 };
 

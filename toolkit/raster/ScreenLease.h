@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "toolkit/base/Geometry.h"
+#include "toolkit/base/NoFillAllocator.h"
 
 namespace pb {
 
@@ -52,7 +53,9 @@ class ScreenLease {
 
   struct Patch {
     Rect Area;
-    std::vector<std::uint32_t> Pixels;  // kept between frames, so that no frame allocates
+    // Kept between frames and tests and grown unset: every pixel is copied in before it is
+    // read, and a fresh full-screen patch zero-filled first would cost a whole extra pass.
+    NoFillVector<std::uint32_t> Pixels;
   };
   std::uint32_t* memory_ = nullptr;
   int width_ = 0, height_ = 0;

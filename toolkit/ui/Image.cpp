@@ -8,8 +8,16 @@ namespace pb {
 
 Bitmap& Image::EditPicture() {
   Invalidate();
+  // A hidden picture does not draw over what the window shows: it leaves the window's memory,
+  // with its pixels, until it is edited while visible again.
+  picture_.ShareScreen(Visible() ? lease_ : nullptr);
   picture_.Uncover();
   return picture_;
+}
+
+void Image::ShareScreen(std::shared_ptr<ScreenLease> lease) {
+  lease_ = std::move(lease);
+  picture_.ShareScreen(Visible() ? lease_ : nullptr);
 }
 
 void Image::SetPicture(Bitmap picture) {

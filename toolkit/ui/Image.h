@@ -20,9 +20,10 @@ class Image : public Control {
   }
   // The picture for drawing on it; counts as a change of the picture.
   Bitmap& EditPicture();
-  // The picture moves into the window's own memory whenever it takes the window's size, so
-  // that drawing it is drawing the screen (see ScreenLease); for a full-screen image.
-  void ShareScreen(std::shared_ptr<ScreenLease> lease) { picture_.ShareScreen(std::move(lease)); }
+  // The picture moves into the window's own memory whenever it takes the window's size while
+  // the image is visible, so that drawing it is drawing the screen (see ScreenLease); for a
+  // full-screen image. Edited while hidden, it draws in memory of its own.
+  void ShareScreen(std::shared_ptr<ScreenLease> lease);
   void SetPicture(Bitmap picture);
   // Empties the picture. Its memory is kept for the next picture, since fresh memory for a
   // full-screen picture is slow to touch for the first time.
@@ -53,6 +54,7 @@ class Image : public Control {
 
  private:
   Bitmap picture_;
+  std::shared_ptr<ScreenLease> lease_;
   bool stretch_ = false;
   bool autoSize_ = false;
   bool transparent_ = false;
