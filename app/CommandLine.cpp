@@ -1,6 +1,8 @@
 // The program's command line.
 #include "app/CommandLine.h"
 
+#include "patterns/TestId.h"
+
 namespace pb {
 
 namespace {
@@ -10,6 +12,31 @@ bool ParseMonitor(const std::string& text, int& out) {
   for (char c : text)
     if (c < '0' || c > '9') return false;
   out = std::stoi(text);
+  return true;
+}
+
+// "F,V" with a valid test, or "frame-skipping".
+bool ParseShow(const std::string& text, CommandLine& line) {
+  if (text == "frame-skipping") return line.ShowFrameSkipping = true;
+  const std::size_t comma = text.find(',');
+  int family = 0, variant = 0;
+  if (comma == std::string::npos || !ParseMonitor(text.substr(0, comma), family) ||
+      !ParseMonitor(text.substr(comma + 1), variant) || !TestId::IsValid(family, variant))
+    return false;
+  line.ShowFamily = family;
+  line.ShowVariant = variant;
+  return true;
+}
+
+// The value of an option given as `--name VALUE` or `--name=VALUE`; false when it is missing.
+bool OptionValue(const std::vector<std::string>& args, std::size_t& i, const std::string& name,
+                 std::string& value) {
+  if (args[i] != name) {
+    value = args[i].substr(name.size() + 1);
+    return true;
+  }
+  if (i + 1 == args.size()) return false;
+  value = args[++i];
   return true;
 }
 
@@ -37,14 +64,16 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       line.Do = CommandLine::Action::ListMonitors;
     } else if (a == "--monitor" || a.starts_with("--monitor=")) {
       std::string value;
-      if (a == "--monitor") {
-        if (i + 1 == args.size()) return Failure("option '--monitor' needs a monitor number");
-        value = args[++i];
-      } else {
-        value = a.substr(10);
-      }
+      if (!OptionValue(args, i, "--monitor", value))
+        return Failure("option '--monitor' needs a monitor number");
       if (!ParseMonitor(value, line.Monitor))
         return Failure("bad monitor number '" + value + "' (0 upward; see --list-monitors)");
+    } else if (a == "--show" || a.starts_with("--show=")) {
+      std::string value;
+      if (!OptionValue(args, i, "--show", value))
+        return Failure("option '--show' needs a test (FAMILY,VARIANT or frame-skipping)");
+      if (!ParseShow(value, line))
+        return Failure("bad test '" + value + "' (FAMILY,VARIANT such as 23,0, or frame-skipping)");
     } else if (a.starts_with("-")) {
       return Failure("unknown option '" + a + "'");
     } else {
@@ -55,17 +84,20 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string CommandLineHelp() {
-  return "usage: pixbrook [--monitor N]\n"
+  return "usage: pixbrook [--monitor N] [--show FAMILY,VARIANT | --show frame-skipping]\n"
          "       pixbrook --list-monitors | --help | --version\n"
          "\n"
          "Full-screen display test patterns, drawn pixel for pixel.\n"
          "\n"
          "  --monitor N       open on monitor N instead of the primary monitor\n"
+         "  --show F,V        open test F,V at start (see pixbrook-cli list)\n"
+         "  --show frame-skipping   open the frame-skipping test at start\n"
          "  --list-monitors   print each monitor: number, connector, size, refresh, primary\n"
          "  -h, --help        print this help\n"
          "  --version         print the version\n"
          "\n"
-         "In the gallery, M moves Pixbrook to the next monitor.\n";
+         "In the gallery, M moves Pixbrook to the next monitor. In a persistence test V\n"
+         "moves the squares once per refresh; R shows the frame-skipping test.\n";
 }
 
 }  // namespace pb

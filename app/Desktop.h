@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "presentation/RefreshReading.h"
 #include "toolkit/display/DisplayFacts.h"
 
 namespace pb {
@@ -19,6 +20,11 @@ class Desktop {
   // Shows the screen as it is now, from inside a handler.
   virtual void PresentNow() {}
   virtual void SetProcessPriority(std::uint8_t code) = 0;
+  // The presentation clock: whether frames can step with the display's refresh, locking them
+  // to it, and what was measured while locked.
+  virtual bool PresentsInStep() const { return false; }
+  virtual void SetFrameLocked(bool) {}
+  virtual RefreshReading Refresh() const { return {}; }
   // Ends the main loop at its next turn.
   virtual void Terminate() = 0;
 

@@ -42,6 +42,13 @@ void SystemDesktop::SetProcessPriority(std::uint8_t code) { pb::SetProcessPriori
 void SystemDesktop::Terminate() { app_.Terminate(); }
 
 void SystemDesktop::PresentNow() { app_.PresentNow(); }
+bool SystemDesktop::PresentsInStep() const { return app_.PresentsInStep(); }
+void SystemDesktop::SetFrameLocked(bool locked) { app_.SetFrameLocked(locked); }
+
+RefreshReading SystemDesktop::Refresh() const {
+  const RefreshEstimator& e = app_.Refresh();
+  return {e.Converged(), e.Hz(), e.Dropped()};
+}
 
 int SystemDesktop::MonitorCount() const { return app_.DisplayCount(); }
 int SystemDesktop::CurrentMonitor() const { return app_.DisplayIndex(); }

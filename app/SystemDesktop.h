@@ -18,6 +18,9 @@ class SystemDesktop : public Desktop {
   bool OpenUrl(const std::string& url, std::string& why) override;
   void SetProcessPriority(std::uint8_t code) override;
   void PresentNow() override;
+  bool PresentsInStep() const override;
+  void SetFrameLocked(bool locked) override;
+  RefreshReading Refresh() const override;
   void Terminate() override;
   int MonitorCount() const override;
   int CurrentMonitor() const override;

@@ -4,6 +4,7 @@
 // line, 128 + the signal's number when SIGINT or SIGTERM ended it (said on standard error).
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -64,6 +65,24 @@ int PrintingOptions(const pb::CommandLine& line) {
   return -1;
 }
 
+// The trace's line for a converged or moved refresh estimate.
+std::string RefreshLine(const pb::RefreshEstimator& e) {
+  char line[80];
+  std::snprintf(line, sizeof line, "refresh measured=%.3f dropped=%lld", e.Hz(),
+                (long long)e.Dropped());
+  return line;
+}
+
+// --show: the test or the frame-skipping test instead of the gallery (a slide show that the
+// settings start gives way to it).
+void ShowAtStart(const pb::CommandLine& line, pb::ProgramState& state, pb::TForm1& form1) {
+  if (!line.ShowFrameSkipping && line.ShowFamily == 0) return;
+  form1.StopSlideShow();
+  if (line.ShowFrameSkipping) return form1.ShowFrameSkipping();
+  state.CurrentTest = pb::TestId(line.ShowFamily, line.ShowVariant);
+  form1.ShowTest();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -119,7 +138,11 @@ int main(int argc, char** argv) {
         app.OnInput = [&](std::int64_t ms) { trace->Input(ms); };
         app.OnFrame = [&](const FrameTiming& t) { trace->Frame(t); };
         trace->Screen("gallery 0", MonotonicMs());
+        app.OnRefreshMeasured = [&](const RefreshEstimator& e) { trace->Note(RefreshLine(e)); };
+        if (!app.PresentsInStep()) trace->Note("refresh not-synchronised");
       }
+      app.OnRefresh = [&] { form1.RefreshTick(); };
+      ShowAtStart(line, state, form1);
       app.Run();
       if (int signal = app.EndingSignal()) {
         PrintMessage(kTitle,

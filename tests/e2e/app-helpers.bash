@@ -3,11 +3,12 @@
 
 E2E_TRACE=""
 
-# Starts the program with PIXBROOK_TRACE on, logging to a file in the work folder.
+# Starts the program (with ARGS, if any) with PIXBROOK_TRACE on, logging to a file in the work
+# folder.
 app_start() {
   E2E_TRACE="$E2E_WORK/trace-$RANDOM.log"
   : >"$E2E_TRACE"
-  PIXBROOK_TRACE=1 PIXBROOK_TRACE_FILE="$E2E_TRACE" e2e_start "$PIXBROOK"
+  PIXBROOK_TRACE=1 PIXBROOK_TRACE_FILE="$E2E_TRACE" e2e_start "$PIXBROOK" "$@"
 }
 
 # Waits for the next trace line of a screen handed to the presenter, e.g. "test 3,3" or

@@ -60,6 +60,8 @@ struct Application::Impl {
   bool shown = false;
   bool terminated = false;
   bool needsFrame = true;
+  bool frameLocked = false;  // a frame every refresh (see Application::SetFrameLocked)
+  RefreshEstimator refresh;
   std::int64_t clockOffset = 0;  // MonotonicMs minus SDL's ticks
   std::vector<Form*> forms;
   Form backdrop;  // black screen beneath a box shown before any form

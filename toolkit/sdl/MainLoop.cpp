@@ -201,6 +201,8 @@ void Application::Impl::Frame() {
   FrameTiming timing = presenter->Present(shown, fullFrame);
   presentedScene = Scene();
   needsFrame = fullFrame = false;
+  if (frameLocked && refresh.Presented(MonotonicUs()) && owner.OnRefreshMeasured)
+    Guard([&] { owner.OnRefreshMeasured(refresh); });
   if (owner.OnFrame) Guard([&] { owner.OnFrame(timing); });
 }
 
@@ -209,17 +211,33 @@ void Application::Run() {
   m.Frame();
   while (!m.terminated) {
     SDL_Event ev;
-    if (m.WaitForInput(ev)) {
+    // Frame-locked, presenting is what waits (for the next refresh), never the input.
+    if (m.frameLocked ? SDL_PollEvent(&ev) == 1 : m.WaitForInput(ev)) {
       m.Handle(ev);
       while (!m.terminated && SDL_PollEvent(&ev)) m.Handle(ev);
     }
     if (m.terminated) break;
     m.Guard([&m] { m.timers.RunDue(); });
     m.router.Refresh();
+    if (m.frameLocked) {
+      if (m.owner.OnRefresh) m.Guard([&m] { m.owner.OnRefresh(); });
+      m.needsFrame = true;
+    }
     if (m.needsFrame || m.Scene() != m.presentedScene) m.Frame();
   }
 }
 
 void Application::PresentNow() { impl_->Frame(); }
+
+bool Application::PresentsInStep() const { return impl_->presenter && impl_->presenter->InStep(); }
+
+void Application::SetFrameLocked(bool locked) {
+  locked = locked && PresentsInStep();
+  if (locked && !impl_->frameLocked) impl_->refresh.Reset();
+  impl_->frameLocked = locked;
+}
+
+bool Application::FrameLocked() const { return impl_->frameLocked; }
+const RefreshEstimator& Application::Refresh() const { return impl_->refresh; }
 
 }  // namespace pb
