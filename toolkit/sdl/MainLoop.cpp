@@ -201,9 +201,25 @@ void Application::Impl::Frame() {
   FrameTiming timing = presenter->Present(shown, fullFrame);
   presentedScene = Scene();
   needsFrame = fullFrame = false;
-  if (frameLocked && refresh.Presented(MonotonicUs()) && owner.OnRefreshMeasured)
-    Guard([&] { owner.OnRefreshMeasured(refresh); });
+  if (frameLocked) Presented(MonotonicUs());
   if (owner.OnFrame) Guard([&] { owner.OnFrame(timing); });
+}
+
+// A driver may take vertical sync and still not wait: frames then come back to back far faster
+// than any display refreshes, and the program would spin. After a run of them the presenter
+// counts as not in step.
+void Application::Impl::Presented(std::int64_t us) {
+  constexpr std::int64_t kFasterThanAnyDisplayUs = 1000;
+  constexpr int kRun = 60;
+  quickPresents = us - lastPresentUs < kFasterThanAnyDisplayUs ? quickPresents + 1 : 0;
+  lastPresentUs = us;
+  if (quickPresents >= kRun) {
+    presentsWithoutWaiting = true;
+    frameLocked = false;
+    return;
+  }
+  if (refresh.Presented(us) && owner.OnRefreshMeasured)
+    Guard([&] { owner.OnRefreshMeasured(refresh); });
 }
 
 void Application::Run() {
@@ -229,11 +245,16 @@ void Application::Run() {
 
 void Application::PresentNow() { impl_->Frame(); }
 
-bool Application::PresentsInStep() const { return impl_->presenter && impl_->presenter->InStep(); }
+bool Application::PresentsInStep() const {
+  return impl_->presenter && impl_->presenter->InStep() && !impl_->presentsWithoutWaiting;
+}
 
 void Application::SetFrameLocked(bool locked) {
   locked = locked && PresentsInStep();
-  if (locked && !impl_->frameLocked) impl_->refresh.Reset();
+  if (locked && !impl_->frameLocked) {
+    impl_->refresh.Reset();
+    impl_->quickPresents = 0;
+  }
   impl_->frameLocked = locked;
 }
 
