@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "presentation/RefreshReading.h"
 #include "toolkit/display/DisplayFacts.h"
 
 namespace pb {
@@ -25,6 +26,11 @@ class Desktop {
   virtual void SetProcessPriority(std::uint8_t code) = 0;
   // Over a test screen the pointer hides after resting 2 s and shows at its next move.
   virtual void HidePointerWhenIdle(bool) {}
+  // The presentation clock: whether frames can step with the display's refresh, locking them
+  // to it, and what was measured while locked.
+  virtual bool PresentsInStep() const { return false; }
+  virtual void SetFrameLocked(bool) {}
+  virtual RefreshReading Refresh() const { return {}; }
   // Ends the main loop at its next turn.
   virtual void Terminate() = 0;
 

@@ -16,7 +16,7 @@ TForm1::TForm1(TimerQueue& timers, ProgramState& state, TForm2& bar, Desktop& de
       desktop_(desktop),
       click_(click),
       navigator_(state, *this),
-      screen_(state, bar, {fond, {&negru32, &n2, &n3, &alb32, &a2, &a3}, work, Timer1}, *this),
+      screen_(state, bar, {fond, {&negru32, &n2, &n3, &alb32, &a2, &a3}, work, Timer1, lit}, *this),
       pages_({&Panel2, &Panel4, &Panel5, &Panel7, &Panel8, &Panel9}, state),
       touchSound_(state, work, *this, timers, sounds),
       Preparation(screen_, pages_, state) {
@@ -34,6 +34,7 @@ TForm1::TForm1(TimerQueue& timers, ProgramState& state, TForm2& bar, Desktop& de
     arrow.Hide();
   }
   work.Hide();
+  lit.Hide();
   screen_.SetTouchSoundScreen(&touchSound_);
   bucla.SetInterval(3000);
   Preparer.SetInterval(5);

@@ -11,6 +11,7 @@
 #include "app/GalleryPages.h"
 #include "app/GalleryPreparation.h"
 #include "app/InformationPanel.h"
+#include "app/RatesPanel.h"
 #include "app/SettingsPanel.h"
 #include "app/ToolBar.h"
 #include "presentation/Form2.h"
@@ -46,15 +47,17 @@ class TForm1 : public Form, public MainWindow, public TouchHost, private TestScr
   Image aleft{this}, aright{this}, aup{this}, adown{this};
   Image negru32{this}, n2{this}, n3{this}, alb32{this}, a2{this}, a3{this};
   Image work{this};
+  Image lit{this};  // the lit box of the frame-skipping test
   ToolBar Panel6{this};
   GalleryPage Panel2{this, 0}, Panel4{this, 1}, Panel5{this, 2}, Panel7{this, 3}, Panel8{this, 4},
       Panel9{this, 5};
   InformationPanel Panel3{this};
   SettingsPanel Panel1{this};
-  KeyChart keyChart;  // its own form, above the information bar
-  Timer bucla;        // slide show, 3000 ms
-  Timer Timer1;       // persistence animation, 40 ms
-  Timer Preparer;     // gallery preparation, 5 ms
+  KeyChart keyChart;       // its own form, above the information bar
+  RatesPanel Rates{this};  // refresh rates, beside the information panel
+  Timer bucla;             // slide show, 3000 ms
+  Timer Timer1;            // persistence animation, 40 ms
+  Timer Preparer;          // gallery preparation, 5 ms
 
   // Start-up: checks the display and the documents folder (a failed check shows its message,
   // ends the program and returns false), loads the settings, fills the panels.
@@ -108,6 +111,8 @@ class TForm1 : public Form, public MainWindow, public TouchHost, private TestScr
   void ShowKeys() override;
   void Exit() override { LbSpeedButton3Click(); }
   void NextMonitor() override;
+  void ToggleFrameLockedMotion() override { screen_.ToggleFrameLockedMotion(); }
+  void ShowFrameSkipping() override { screen_.ShowFrameSkipping(); }
   void ResetBarCountdown() override { bar_.InfoBarCountdown = kCountdownTicks; }
   void ShowArrow(pb::Arrow arrow, Point topLeft) override;
   void HideArrow(pb::Arrow arrow) override { ArrowImage(arrow).Hide(); }
@@ -119,6 +124,9 @@ class TForm1 : public Form, public MainWindow, public TouchHost, private TestScr
   void PlayOk() override { touchSound_.PlayConfirmation(); }
   void PresentNow() override { desktop_.PresentNow(); }
 
+  // Once per refresh while frames are locked to the display.
+  void RefreshTick();
+
  private:
   // TestScreenWindow: the gallery side of the test screen.
   void HideGallery() override;
@@ -126,6 +134,12 @@ class TForm1 : public Form, public MainWindow, public TouchHost, private TestScr
   void HideArrows() override;
   void SetProcessPriority(std::uint8_t code) override { desktop_.SetProcessPriority(code); }
   void ScreenMade(const std::string& what) override;
+  bool PresentsInStep() const override { return desktop_.PresentsInStep(); }
+  void SetFrameLocked(bool locked) override { desktop_.SetFrameLocked(locked); }
+  RefreshReading Refresh() const override { return desktop_.Refresh(); }
+  void FrameLockedMotionChanged() override;
+  // Reads motion.dat beside pix.dat (see MotionSettings.h).
+  void LoadMotionSetting();
 
   bool CheckEnvironment(const DisplayFacts& facts);
   void TellResampling(int dpi);
@@ -134,6 +148,10 @@ class TForm1 : public Form, public MainWindow, public TouchHost, private TestScr
   std::string ScreenProblem(const DisplayFacts& facts, int width, int height) const;
   void LayOut();
   void FillInformation(const DisplayFacts& facts);
+  // The refresh-rate section: shown with the information panel (measuring meanwhile where
+  // frames can step with the display), hidden with it.
+  void ShowRates();
+  void HideRates();
   void WireHandlers();
   void WireToolBar();
   void Click();
@@ -155,6 +173,9 @@ class TForm1 : public Form, public MainWindow, public TouchHost, private TestScr
   GalleryPages pages_;
   TouchSoundTests touchSound_;
   Trace* trace_ = nullptr;
+  bool motionFileKept_ = false;
+  double edidHz_ = 0;  // the preferred timing's refresh rate, 0 when unknown  // motion.dat could
+                       // not be read: left as it is
 
  public:
   GalleryPreparation Preparation;

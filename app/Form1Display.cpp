@@ -3,6 +3,8 @@
 #include "app/Form1.h"
 #include "app/Trace.h"
 #include "presentation/KeyHelp.h"
+#include "monitorinfo/DecimalSeparator.h"
+#include "monitorinfo/RefreshRates.h"
 #include "toolkit/base/Clock.h"
 
 namespace pb {
@@ -12,13 +14,38 @@ void TForm1::HideGallery() {
   pages_.HideAll();
   Panel6.Hide();
   Panel3.Hide();
+  HideRates();
 }
 
 void TForm1::ShowGalleryPage() {
   Panel3.Hide();
+  HideRates();
   Panel6.Show();
   pages_.ShowCurrent();
   RunPreparation(true);
+}
+
+void TForm1::RefreshTick() {
+  screen_.RefreshTick();
+  if (Rates.Visible()) ShowRates();
+}
+
+void TForm1::ShowRates() {
+  MeasuredRate measured;
+  const RefreshReading r = desktop_.Refresh();
+  using State = MeasuredRate::State;
+  measured.Is = !desktop_.PresentsInStep() ? State::NotSynchronised
+                : r.Converged              ? State::Measured
+                                           : State::Measuring;
+  measured.Hz = r.Hz;
+  Rates.SetRows(RefreshRateRows(edidHz_, s_.RefreshHz, measured, UserDecimalSeparator()));
+  Rates.PlaceBeside(Panel3, s_.ScreenWidth);
+  Rates.Show();
+}
+
+void TForm1::HideRates() {
+  if (Rates.Visible()) desktop_.SetFrameLocked(false);
+  Rates.Hide();
 }
 
 void TForm1::HideArrows() {

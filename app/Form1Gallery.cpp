@@ -1,6 +1,7 @@
 // Main window: tool-bar buttons, page turning, hover frame, the two panels and the toggles.
 #include "app/Form1.h"
 #include "app/HomePage.h"
+#include "app/MotionSettings.h"
 #include "app/Settings.h"
 
 namespace pb {
@@ -12,6 +13,20 @@ void TForm1::Click() {
 // Saves the settings; the first failure of the run is told, later ones only keep the old file.
 void TForm1::Save() {
   std::string message = SaveFailureMessage(s_, svi(s_));
+  if (!message.empty()) desktop_.ErrorBox(message);
+}
+
+void TForm1::LoadMotionSetting() {
+  MotionLoad load = ReadMotionSettings(s_.DataFolder + kMotionFileName);
+  s_.FrameLockedMotion = load.FrameLocked;
+  motionFileKept_ = load.Kept;
+  if (!load.Problem.empty()) desktop_.ErrorBox(MotionLoadMessage(load.Problem));
+}
+
+void TForm1::FrameLockedMotionChanged() {
+  if (motionFileKept_) return;
+  std::string error = WriteMotionSettings(s_.DataFolder + kMotionFileName, s_.FrameLockedMotion);
+  std::string message = SaveFailureMessage(s_, error);
   if (!message.empty()) desktop_.ErrorBox(message);
 }
 
@@ -59,6 +74,10 @@ void TForm1::OpenPanel(Panel& panel) {
   Panel6.Hide();
   panel.SetPosition((s_.ScreenWidth - panel.Width()) / 2, (s_.ScreenHeight - panel.Height()) / 2);
   panel.Show();
+  if (&panel == &Panel3) {
+    ShowRates();
+    desktop_.SetFrameLocked(true);  // measures while the panel is open, where it can
+  }
   TraceScreen(&panel == &Panel1 ? "settings" : "information");
 }
 

@@ -11,6 +11,7 @@
 #include "monitorinfo/ComputerName.h"
 #include "monitorinfo/DecimalSeparator.h"
 #include "monitorinfo/MonitorInfo.h"
+#include "monitorinfo/RefreshRates.h"
 #include "monitorinfo/VideoModeRows.h"
 
 namespace pb {
@@ -34,10 +35,12 @@ bool TForm1::FormCreate(const DisplayFacts& facts, int screenWidth, int screenHe
   s_.ScreenWidth = screenWidth;
   s_.ScreenHeight = screenHeight;
   SetDpi(facts.LogicalDpi);
+  s_.RefreshHz = facts.RefreshHz;
   LayOut();
   if (!CheckEnvironment(facts)) return false;
   std::string message = SaveFailureMessage(s_, LoadSettings(s_));
   if (!message.empty()) desktop_.ErrorBox(message);
+  LoadMotionSetting();
   s_.WorkBitmap.Resize(800, 600);
   ShowToggles();
   if (On(s_.LoopAllPages)) StartSlideShow();
@@ -103,7 +106,7 @@ void TForm1::SetDpi(int dpi) {
   s_.ScreenDpi = dpi;
   s_.InterfaceScale = to;
   desktop_.SetInterfaceScale(to);
-  for (Control* panel : std::initializer_list<Control*>{&Panel6, &Panel3, &Panel1})
+  for (Control* panel : std::initializer_list<Control*>{&Panel6, &Panel3, &Panel1, &Rates})
     RescaleControls(*panel, from, to);
   for (int p = 0; p < TestId::kPages; ++p) RescaleControls(Page(p), from, to);
 }
@@ -130,6 +133,7 @@ void TForm1::NextMonitor() {
   s_.ScreenWidth = width;
   s_.ScreenHeight = height;
   SetDpi(facts.LogicalDpi);
+  s_.RefreshHz = facts.RefreshHz;
   fond.ClearPicture();
   LayOut();
   pages_.HideAll();
@@ -141,13 +145,16 @@ void TForm1::NextMonitor() {
 // The monitor under test's own connector where the windowing system tells which it is;
 // otherwise every connector is searched and the last attached monitor wins.
 void TForm1::FillInformation(const DisplayFacts& facts) {
+  edidHz_ = 0;
   std::string separator = UserDecimalSeparator();
   Panel3.SetRows(0, VideoModeRows(facts, s_.ScreenWidth, s_.ScreenHeight, separator));
   try {
     ConnectorChoice choice = ChooseLocalConnector({facts.OutputName, facts.Edid});
     std::unique_ptr<RegistryConnection> registry = OpenLocalRegistry(choice.Connector);
+    EdidBuffer edid{};
     Panel3.SetRows(kVideoModeRowCount,
-                   ReadMonitorInfo(GetComputerNameText(), *registry, separator));
+                   ReadMonitorInfo(GetComputerNameText(), *registry, separator, &edid));
+    edidHz_ = PreferredTimingHz(edid);
   } catch (const std::exception& e) {
     // The program runs on with what start-up prepared; the error is shown as any other.
     desktop_.ErrorBox(e.what());

@@ -54,6 +54,13 @@ void SystemDesktop::SetProcessPriority(std::uint8_t code) { pb::SetProcessPriori
 void SystemDesktop::Terminate() { app_.Terminate(); }
 
 void SystemDesktop::PresentNow() { app_.PresentNow(); }
+bool SystemDesktop::PresentsInStep() const { return app_.PresentsInStep(); }
+void SystemDesktop::SetFrameLocked(bool locked) { app_.SetFrameLocked(locked); }
+
+RefreshReading SystemDesktop::Refresh() const {
+  const RefreshEstimator& e = app_.Refresh();
+  return {e.Converged(), e.Hz(), e.Dropped()};
+}
 
 void SystemDesktop::HidePointerWhenIdle(bool hide) {
   constexpr int kRestMs = 2000;

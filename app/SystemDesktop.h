@@ -21,6 +21,9 @@ class SystemDesktop : public Desktop {
   void SetProcessPriority(std::uint8_t code) override;
   void PresentNow() override;
   void HidePointerWhenIdle(bool hide) override;
+  bool PresentsInStep() const override;
+  void SetFrameLocked(bool locked) override;
+  RefreshReading Refresh() const override;
   void Terminate() override;
   int MonitorCount() const override;
   int CurrentMonitor() const override;

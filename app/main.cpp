@@ -3,6 +3,7 @@
 // it cannot start (no display, no window) or start-up refuses to go on, 2 for a bad command
 // line, 128 + the signal's number when SIGINT or SIGTERM ended it (said on standard error).
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -70,6 +71,22 @@ int EndStatus(const pb::Application& app, int normal) {
   if (signal == 0) return normal;
   pb::PrintMessage(kTitle, pb::SignalEndText(signal));
   return 128 + signal;
+// The trace's line for a converged or moved refresh estimate.
+std::string RefreshLine(const pb::RefreshEstimator& e) {
+  char line[80];
+  std::snprintf(line, sizeof line, "refresh measured=%.3f dropped=%lld", e.Hz(),
+                (long long)e.Dropped());
+  return line;
+}
+
+// --show: the test or the frame-skipping test instead of the gallery (a slide show that the
+// settings start gives way to it).
+void ShowAtStart(const pb::CommandLine& line, pb::ProgramState& state, pb::TForm1& form1) {
+  if (!line.ShowFrameSkipping && line.ShowFamily == 0) return;
+  form1.StopSlideShow();
+  if (line.ShowFrameSkipping) return form1.ShowFrameSkipping();
+  state.CurrentTest = pb::TestId(line.ShowFamily, line.ShowVariant);
+  form1.ShowTest();
 }
 
 }  // namespace
@@ -141,7 +158,11 @@ int main(int argc, char** argv) {
           trace->Note(shown ? "pointer shown" : "pointer hidden");
         };
         trace->Screen("gallery 0", MonotonicMs());
+        app.OnRefreshMeasured = [&](const RefreshEstimator& e) { trace->Note(RefreshLine(e)); };
+        if (!app.PresentsInStep()) trace->Note("refresh not-synchronised");
       }
+      app.OnRefresh = [&] { form1.RefreshTick(); };
+      ShowAtStart(line, state, form1);
       app.Run();
       return EndStatus(app, kEnded);
     }

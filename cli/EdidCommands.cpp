@@ -9,6 +9,7 @@
 #include "monitorinfo/EdidDecode.h"
 #include "monitorinfo/EdidFile.h"
 #include "monitorinfo/MonitorInfo.h"
+#include "monitorinfo/RefreshRates.h"
 #include "monitorinfo/RegistryError.h"
 #include "monitorinfo/TextCodec.h"
 #include "monitorinfo/VideoModeRows.h"
@@ -53,13 +54,17 @@ int InfoCommand(const std::vector<std::string>& args) {
   MonitorIdentity identity{facts.OutputName, facts.Edid};
   ConnectorChoice choice = ChooseLocalConnector(identity);
   std::string error;
+  EdidBuffer edid{};
   try {
     std::unique_ptr<RegistryConnection> registry = OpenLocalRegistry(choice.Connector);
-    edidRows = ReadMonitorInfo(GetComputerNameText(), *registry, separator);
+    edidRows = ReadMonitorInfo(GetComputerNameText(), *registry, separator, &edid);
   } catch (const RegistryError& e) {
     error = e.what();  // like the panel: the EDID rows stay empty and the error is shown
   }
   rows.insert(rows.end(), edidRows.begin(), edidRows.end());
+  // No window here, so no frames to measure: the EDID's and the mode's rates only.
+  InfoRows rates = RefreshRateRows(PreferredTimingHz(edid), facts.RefreshHz, {}, separator);
+  rows.insert(rows.end(), rates.begin(), rates.end());
   PrintRows(rows);
   if (chosen) std::cout << "Connector: " << PrintableText(DescribeChoice(choice, identity)) << "\n";
   return error.empty() ? 0 : Complain(error);

@@ -39,7 +39,8 @@ const char kHelp[] =
     "  list     every test: family, variant, title\n"
     "  edid     the thirteen EDID rows decoded from FILE (raw bytes or hex text)\n"
     "  info     the nineteen rows of the information panel for monitor N (default: the\n"
-    "           primary monitor), and how its DRM connector was found\n"
+    "           primary monitor), the EDID's and the mode's refresh rates, and how its\n"
+    "           DRM connector was found\n"
     "\n"
     "Errors: one line on standard error, exit status 2, no partial output file.\n";
 

@@ -13,8 +13,9 @@
 namespace pb {
 
 InfoRows ReadMonitorInfo(const std::string& computerName, RegistryConnection& registry,
-                         const std::string& decimalSeparator) {
+                         const std::string& decimalSeparator, EdidBuffer* edid) {
   EdidSearchResult found = SearchMonitorEdid(registry, computerName);
+  if (edid) *edid = found.Connected ? found.Edid : EdidBuffer{};
   if (!found.Connected) return NotAvailableEdidRows();
   return DecodeEdidRows(found.Edid, decimalSeparator);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "monitorinfo/ConnectorMatch.h"
+#include "monitorinfo/EdidBuffer.h"
 #include "monitorinfo/InfoRow.h"
 #include "monitorinfo/RegistryConnection.h"
 
@@ -12,9 +13,10 @@ namespace pb {
 // The thirteen EDID rows for the monitor attached now: "N/A" everywhere when the registry
 // cannot be reached, the decoded all-zero block when no attached monitor has an EDID.
 // Throws RegistryError when an "EDID" value has a string or number type; the rows then keep
-// their empty values (EmptyEdidRows).
+// their empty values (EmptyEdidRows). edid, when given, gets the block that was decoded (all
+// zero when none was).
 InfoRows ReadMonitorInfo(const std::string& computerName, RegistryConnection& registry,
-                         const std::string& decimalSeparator);
+                         const std::string& decimalSeparator, EdidBuffer* edid = nullptr);
 
 // This machine's monitor records: the DRM connectors on Linux (only `connector`, a folder
 // such as card0-DP-1, when it is set), the registry on Windows.

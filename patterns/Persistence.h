@@ -3,6 +3,7 @@
 // drive it from its timer and the headless renderer can draw the start positions.
 #pragma once
 #include <array>
+#include <cstdint>
 
 #include "patterns/TestId.h"
 #include "toolkit/raster/Canvas.h"
@@ -15,6 +16,7 @@ struct MovingSquare {
   TColor Colour;
   int TopFromMiddle;  // Top = ScreenHeight div 2 + TopFromMiddle
   int Step;           // pixels moved right per tick
+  int LockedSpeed;    // pixels per second when the squares move once per refresh
 };
 
 constexpr int kPersistenceFamily = 23;
@@ -25,12 +27,12 @@ constexpr int kPersistencePriority = 4;
 
 // In the order a variant places its squares and a tick moves them: fastest (bottom) first.
 inline constexpr std::array<MovingSquare, 6> kMovingSquares = {{
-    {"negru32", 0, clBlack, 90, 16},
-    {"n2", 0, clBlack, -16, 8},
-    {"n3", 0, clBlack, -122, 4},
-    {"alb32", 1, clWhite, 90, 16},
-    {"a2", 1, clWhite, -16, 8},
-    {"a3", 1, clWhite, -122, 4},
+    {"negru32", 0, clBlack, 90, 16, 960},
+    {"n2", 0, clBlack, -16, 8, 480},
+    {"n3", 0, clBlack, -122, 4, 240},
+    {"alb32", 1, clWhite, 90, 16, 960},
+    {"a2", 1, clWhite, -16, 8, 480},
+    {"a3", 1, clWhite, -122, 4, 240},
 }};
 
 // Left of each square, indexed like kMovingSquares. Every showing starts them all at 0.
@@ -51,6 +53,20 @@ Bitmap SquarePicture(const MovingSquare& square);
 int NextSquareLeft(int left, int step, int screenWidth);
 // One timer tick: moves the squares of the current persistence test; nothing otherwise.
 void TickSquares(TestId test, int screenWidth, SquareLefts& lefts);
+
+// Frame-locked motion: the squares move once per refresh at their LockedSpeed. Where that
+// speed is within 1% of whole pixels per refresh (960 px/s at 60 Hz: 16), every step is that
+// whole number; otherwise a square stands at the whole pixels it has covered since the start,
+// so steps differ by at most one pixel and the speed stays exact.
+struct LockedMotion {
+  // Pixels each square moves this refresh (0 for squares the test does not show).
+  SquareLefts Steps(TestId test, double hz);
+  std::int64_t Refreshes = 0;  // since the squares started
+};
+// One refresh of frame-locked motion: the squares of the current persistence test move by
+// their steps and wrap as the timer's tick wraps them.
+void StepLockedSquares(TestId test, int screenWidth, double hz, LockedMotion& motion,
+                       SquareLefts& lefts);
 
 // Draws the shown squares of the test at the given Left values over fond.
 void DrawMovingSquares(Canvas& fond, TestId test, const SquareLefts& lefts);

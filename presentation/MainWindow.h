@@ -34,6 +34,10 @@ class MainWindow {
   virtual void Exit() = 0;
   // Moves the program to the next monitor and lays it out for that monitor.
   virtual void NextMonitor() = 0;
+  // Key V: frame-locked motion on or off (only a persistence test heeds it).
+  virtual void ToggleFrameLockedMotion() {}
+  // Key R: the frame-skipping test.
+  virtual void ShowFrameSkipping() {}
 
   // Information bar and edge arrows.
   virtual void ResetBarCountdown() = 0;

@@ -41,6 +41,11 @@ struct ProgramState {
   std::uint8_t InfoBarEnabled = 1;
   std::uint8_t AutoHideBar = 1;
 
+  // The mode's nominal refresh rate in Hz (0 when unknown): written with the size.
+  int RefreshHz = 0;
+  // Frame-locked motion of the persistence tests, a setting of its own beside the four (key V
+  // in a persistence test; kept in its own file).
+  std::uint8_t FrameLockedMotion = 0;
   // The data folder, ending in '/': written by start-up's data-folder step.
   std::string DataFolder;
   // Whether the user has been told that the settings could not be saved: written by the

@@ -89,6 +89,10 @@ void TestNavigator::FormKeyDown(Key key) {
     w_.StopSlideShow();
     BackToGallery();
   }
+  if (key == Key::R) {
+    w_.StopSlideShow();
+    return w_.ShowFrameSkipping();
+  }
   if (w_.SlideShowRunning()) return;
   switch (key) {
     case Key::Down:
@@ -108,6 +112,7 @@ void TestNavigator::FormKeyDown(Key key) {
     case Key::M:
       if (!w_.FondVisible()) w_.NextMonitor();
       return;
+    case Key::V: return w_.ToggleFrameLockedMotion();
     default: return;
   }
 }

@@ -1,7 +1,10 @@
 // Showing a test or the gallery, drawing the current test, and the persistence animation.
 #include "presentation/TestScreen.h"
 
+#include <cstdio>
+
 #include "patterns/AssetPictures.h"
+#include "patterns/FrameSkipping.h"
 #include "patterns/Patterns.h"
 
 namespace pb {
@@ -25,15 +28,23 @@ TestScreen::TestScreen(ProgramState& state, TForm2& bar, Controls controls,
 void TestScreen::StopAnimation() {
   for (std::size_t i = 0; i < kMovingSquares.size(); ++i) Square(i).Hide();
   c_.Timer1.SetEnabled(false);
+  c_.lit.Hide();
+  if (locked_ || skipping_) w_.SetFrameLocked(false);
+  locked_ = skipping_ = false;
 }
 
-void TestScreen::ShowTest() {
+// What the last screen left goes; the bar shows the title.
+void TestScreen::TakeScreen(const std::string& title) {
   w_.HideGallery();
   StopAnimation();
   c_.work.Hide();
   w_.SetProcessPriority(kNormalPriority);
   w_.HideArrows();
-  bar_.ShowForTest(s_.Titles(s_.CurrentTest));
+  bar_.ShowForTest(title);
+}
+
+void TestScreen::ShowTest() {
+  TakeScreen(s_.Titles(s_.CurrentTest));
   DrawCurrentTest();
   w_.ScreenMade("test " + std::to_string(s_.CurrentTest.Family()) + "," +
                 std::to_string(s_.CurrentTest.Variant()));
@@ -73,7 +84,85 @@ void TestScreen::StartPersistence() {
     Square(i).Show();
     Square(i).BringToFront();
   }
-  c_.Timer1.SetEnabled(true);
+  RunPersistence();
+}
+
+void TestScreen::RunPersistence() {
+  locked_ = On(s_.FrameLockedMotion) && w_.PresentsInStep();
+  w_.SetFrameLocked(locked_);
+  c_.Timer1.SetEnabled(!locked_);
+  motion_ = LockedMotion();
+  barTitle_.clear();
+  if (locked_) return ShowMotionReading();
+  if (On(s_.FrameLockedMotion))
+    SetBarTitle(s_.Titles(s_.CurrentTest) + " - not synchronised, 40 ms steps");
+  else
+    SetBarTitle(s_.Titles(s_.CurrentTest));
+}
+
+void TestScreen::ToggleFrameLockedMotion() {
+  if (!IsPersistenceTest(s_.CurrentTest) || !c_.fond.Visible() || skipping_) return;
+  s_.FrameLockedMotion = On(s_.FrameLockedMotion) ? 0 : 1;
+  w_.FrameLockedMotionChanged();
+  RunPersistence();
+}
+
+void TestScreen::SetBarTitle(const std::string& text) {
+  if (text == barTitle_) return;
+  barTitle_ = text;
+  bar_.Label1.SetCaption(text);
+}
+
+void TestScreen::ShowMotionReading() {
+  const RefreshReading r = w_.Refresh();
+  char figures[96];
+  if (r.Converged)
+    std::snprintf(figures, sizeof figures, " - %.2f Hz measured, %lld dropped", r.Hz,
+                  (long long)r.Dropped);
+  else
+    std::snprintf(figures, sizeof figures, " - measuring the refresh rate");
+  SetBarTitle(s_.Titles(s_.CurrentTest) + figures);
+}
+
+void TestScreen::RefreshTick() {
+  if (skipping_) {
+    const Rect box = FrameSkippingBox(LitBox(refreshes_++), s_.ScreenWidth, s_.ScreenHeight);
+    c_.lit.SetPosition(box.Left, box.Top);
+    return;
+  }
+  if (!locked_) return;
+  const RefreshReading r = w_.Refresh();
+  StepLockedSquares(s_.CurrentTest, s_.ScreenWidth,
+                    r.Converged        ? r.Hz
+                    : s_.RefreshHz > 0 ? s_.RefreshHz
+                                       : 60,
+                    motion_, lefts_);
+  for (std::size_t i = 0; i < kMovingSquares.size(); ++i) Square(i).SetLeft(lefts_[i]);
+  ShowMotionReading();
+}
+
+// Drawn on fond like a test, though it is none: the current test stays what it was, so the
+// keys step on from there and Escape returns to the gallery as usual.
+void TestScreen::ShowFrameSkipping() {
+  TakeScreen(kFrameSkippingTitle);
+  Bitmap& picture = c_.fond.EditPicture();
+  picture.Allocate(s_.ScreenWidth, s_.ScreenHeight);
+  Canvas canvas(picture);
+  canvas.Font.PixelsPerInch = s_.ScreenDpi;
+  const bool inStep = w_.PresentsInStep();
+  DrawFrameSkipping(canvas, inStep);
+  c_.fond.Show();
+  skipping_ = inStep;
+  refreshes_ = 0;
+  if (inStep) {
+    c_.lit.SetPicture(LitBoxPicture(s_.ScreenWidth, s_.ScreenHeight));
+    c_.lit.SetSize(c_.lit.Picture().Width(), c_.lit.Picture().Height());
+    RefreshTick();
+    c_.lit.Show();
+    c_.lit.BringToFront();
+  }
+  w_.SetFrameLocked(inStep);
+  w_.ScreenMade("frame-skipping");
 }
 
 void TestScreen::Timer1Timer() {

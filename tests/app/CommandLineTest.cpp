@@ -56,6 +56,41 @@ TEST(CommandLine, OptionsAndTheirErrors) {
   }
 }
 
+TEST(CommandLine, ShowOpensATestOrTheFrameSkippingTest) {
+  struct Case {
+    std::vector<std::string> args;
+    int family, variant;
+    bool frameSkipping;
+    std::string error;
+  };
+  const std::string bad = " (FAMILY,VARIANT such as 23,0, or frame-skipping)";
+  const Case cases[] = {
+      {{"--show", "23,0"}, 23, 0, false, ""},
+      {{"--show=1,0"}, 1, 0, false, ""},
+      {{"--monitor", "1", "--show", "25,6"}, 25, 6, false, ""},
+      {{"--show", "frame-skipping"}, 0, 0, true, ""},
+      {{"--show"}, 0, 0, false, "option '--show' needs a test (FAMILY,VARIANT or frame-skipping)"},
+      {{"--show", "26,0"}, 0, 0, false, "bad test '26,0'" + bad},
+      {{"--show", "23,7"}, 0, 0, false, "bad test '23,7'" + bad},
+      {{"--show", "0,0"}, 0, 0, false, "bad test '0,0'" + bad},
+      {{"--show", "23"}, 0, 0, false, "bad test '23'" + bad},
+      {{"--show", "23,"}, 0, 0, false, "bad test '23,'" + bad},
+      {{"--show", "23,-1"}, 0, 0, false, "bad test '23,-1'" + bad},
+      {{"--show=frame"}, 0, 0, false, "bad test 'frame'" + bad},
+  };
+  for (const Case& c : cases) {
+    CommandLine line = ParseCommandLine(c.args);
+    std::string shown;
+    for (const std::string& a : c.args) shown += a + " ";
+    EXPECT_EQ(line.Error, c.error) << shown;
+    EXPECT_EQ(line.Do, c.error.empty() ? Action::Run : Action::Error) << shown;
+    if (!c.error.empty()) continue;
+    EXPECT_EQ(line.ShowFamily, c.family) << shown;
+    EXPECT_EQ(line.ShowVariant, c.variant) << shown;
+    EXPECT_EQ(line.ShowFrameSkipping, c.frameSkipping) << shown;
+  }
+}
+
 // Installed: bin/../share/doc/pixbrook/guide.html; from a build folder: the source tree's.
 TEST(HomePage, GuideInstalledBesideTheProgramElseInTheSourceTree) {
   testing::TempDir dir;

@@ -58,6 +58,15 @@ class RecordingDesktop : public Desktop, public ClickSound {
     return true;
   }
   DisplayFacts First;  // the facts of monitor 0
+
+  // The presentation clock: whether frames can step with the display, whether they are locked
+  // to it now, and what it has measured.
+  bool InStep = false;
+  bool Locked = false;
+  RefreshReading Reading;
+  bool PresentsInStep() const override { return InStep; }
+  void SetFrameLocked(bool locked) override { Locked = locked && InStep; }
+  RefreshReading Refresh() const override { return Reading; }
 };
 
 struct StartUp {

@@ -4,12 +4,13 @@
 E2E_TRACE=""
 APP_ENV=$(command -v env)  # found once: some tests run the program with a PATH of their own
 
-# Starts the program with PIXBROOK_TRACE on, logging to a file in the work folder.
+# Starts the program (with ARGS, if any) with PIXBROOK_TRACE on, logging to a file in the work
+# folder.
 app_start() {
   E2E_TRACE="$E2E_WORK/trace-$RANDOM.log"
   : >"$E2E_TRACE"
   # A program started from a terminal hears Ctrl+C; a script's background job would ignore it.
-  PIXBROOK_TRACE=1 PIXBROOK_TRACE_FILE="$E2E_TRACE" e2e_start "$APP_ENV" --default-signal=INT "$PIXBROOK"
+  PIXBROOK_TRACE=1 PIXBROOK_TRACE_FILE="$E2E_TRACE" e2e_start "$APP_ENV" --default-signal=INT "$PIXBROOK" "$@"
 }
 
 # Sends SIGNAL (INT or TERM) and checks that the program ends as it does on any signal: exit

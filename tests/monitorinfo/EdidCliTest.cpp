@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "monitorinfo/InfoRow.h"
+#include "monitorinfo/RefreshRates.h"
 #include "tests/monitorinfo/CommaLocale.h"
 #include "tests/monitorinfo/TestEdid.h"
 
@@ -161,13 +162,15 @@ TEST_F(EdidCli, ErrorsAreOneLineAndStatusTwo) {
   }
 }
 
-// The values depend on the machine; the rows and their order do not.
-TEST_F(EdidCli, InfoPrintsTheNineteenRowsInPanelOrder) {
+// The values depend on the machine; the rows and their order do not. The EDID's and the mode's
+// refresh rates follow the panel's rows.
+TEST_F(EdidCli, InfoPrintsTheNineteenRowsInPanelOrderThenTheRefreshRates) {
   CliRun run = Cli("info");
   EXPECT_EQ(run.status, 0) << run.err;
   std::stringstream lines(run.out);
   std::vector<std::string> captions(kVideoModeCaptions.begin(), kVideoModeCaptions.end());
   captions.insert(captions.end(), kEdidCaptions.begin(), kEdidCaptions.end());
+  captions.insert(captions.end(), {kEdidRateCaption, kModeRateCaption});
   for (const std::string& caption : captions) {
     std::string line;
     ASSERT_TRUE(std::getline(lines, line)) << "missing " << caption;

@@ -55,6 +55,8 @@ class FakeMainWindow : public MainWindow {
   void ShowKeys() override { Log.push_back("keys"); }
   void Exit() override { Log.push_back("exit"); }
   void NextMonitor() override { Log.push_back("next monitor"); }
+  void ToggleFrameLockedMotion() override { Log.push_back("frame-locked motion"); }
+  void ShowFrameSkipping() override { Log.push_back("frame-skipping"); }
   void ResetBarCountdown() override { ++Countdowns; }
   void ShowArrow(Arrow a, Point p) override { Shown[a] = p; }
   void HideArrow(Arrow a) override { Shown.erase(a); }

@@ -12,6 +12,7 @@
 #include "toolkit/base/TimerQueue.h"
 #include "toolkit/display/DisplayFacts.h"
 #include "toolkit/frame/FrameTiming.h"
+#include "toolkit/frame/RefreshEstimator.h"
 #include "toolkit/input/TouchFrame.h"
 #include "toolkit/raster/Bitmap.h"
 #include "toolkit/raster/ScreenLease.h"
@@ -76,6 +77,17 @@ class Application {
   // Composes and presents a frame now, from inside a handler.
   void PresentNow();
 
+  // The presentation clock. Whether presenting waits for the display's refresh (a GPU
+  // renderer with vertical sync; on Wayland the compositor's frame callbacks): only then do
+  // frames presented back to back step with the display.
+  bool PresentsInStep() const;
+  // While locked (and in step), a frame is presented at every refresh, OnRefresh runs before
+  // each, and each frame's presentation time feeds the refresh estimate, which starts afresh
+  // whenever locking starts. Asking while not in step changes nothing.
+  void SetFrameLocked(bool locked);
+  bool FrameLocked() const;
+  const RefreshEstimator& Refresh() const;
+
   // A modal message box in the window, centred, answered before this returns; the text also
   // goes to standard error. Timers wait while it is open; a close request or a termination
   // signal ends it with None (and ends the program as ever). Before the window opens, the
@@ -98,6 +110,10 @@ class Application {
   std::function<void(bool shown)> OnPointerShown;
   // Raw input arrived (before it is routed), with its time; for trace logs.
   std::function<void(std::int64_t timeMs)> OnInput;
+  // Before each frame while frame-locked: the moment to step what moves once per refresh.
+  std::function<void()> OnRefresh;
+  // The refresh estimate converged or moved by more than 0.1%.
+  std::function<void(const RefreshEstimator&)> OnRefreshMeasured;
 
  private:
   struct Impl;

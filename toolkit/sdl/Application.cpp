@@ -235,6 +235,9 @@ bool Application::MoveToDisplay(int display, std::string& error) {
   }
   SDL_GetWindowSize(impl_->window, &impl_->windowW, &impl_->windowH);
   impl_->needsFrame = impl_->fullFrame = true;
+  // Another monitor refreshes at its own rate, perhaps not in step at all.
+  impl_->refresh.Reset();
+  impl_->frameLocked = impl_->frameLocked && impl_->presenter->InStep();
   return true;
 }
 

@@ -51,6 +51,8 @@ struct Application::Impl {
   // The pointer's visibility, and a real pointer move: shown again, its rest counted anew.
   void ShowPointer(bool visible);
   void PointerMoved();
+  // A frame-locked frame was presented at this time (MonotonicUs).
+  void Presented(std::int64_t us);
   // Runs events and frames, not timers, until done() or the end of the program.
   void RunModal(Form& form, const std::function<bool()>& done,
                 const std::function<void(const Rect&)>& onShown);
@@ -70,7 +72,12 @@ struct Application::Impl {
   bool shown = false;
   bool terminated = false;
   bool needsFrame = true;
-  std::int64_t clockOffset = 0;  // MonotonicMs minus SDL's ticks
+  bool frameLocked = false;  // a frame every refresh (see Application::SetFrameLocked)
+  RefreshEstimator refresh;
+  std::int64_t lastPresentUs = 0;
+  int quickPresents = 0;                // frame-locked presents in a row that did not wait
+  bool presentsWithoutWaiting = false;  // vertical sync was taken but is not kept
+  std::int64_t clockOffset = 0;         // MonotonicMs minus SDL's ticks
   std::vector<Form*> forms;
   Form backdrop;  // black screen beneath a box shown before any form
   std::vector<std::array<std::int64_t, 4>> presentedScene;

@@ -241,7 +241,25 @@ void Application::Impl::Frame() {
   FrameTiming timing = presenter->Present(shown, fullFrame);
   presentedScene = Scene();
   needsFrame = fullFrame = false;
+  if (frameLocked) Presented(MonotonicUs());
   if (owner.OnFrame) Guard([&] { owner.OnFrame(timing); });
+}
+
+// A driver may take vertical sync and still not wait: frames then come back to back far faster
+// than any display refreshes, and the program would spin. After a run of them the presenter
+// counts as not in step.
+void Application::Impl::Presented(std::int64_t us) {
+  constexpr std::int64_t kFasterThanAnyDisplayUs = 1000;
+  constexpr int kRun = 60;
+  quickPresents = us - lastPresentUs < kFasterThanAnyDisplayUs ? quickPresents + 1 : 0;
+  lastPresentUs = us;
+  if (quickPresents >= kRun) {
+    presentsWithoutWaiting = true;
+    frameLocked = false;
+    return;
+  }
+  if (refresh.Presented(us) && owner.OnRefreshMeasured)
+    Guard([&] { owner.OnRefreshMeasured(refresh); });
 }
 
 void Application::Run() {
@@ -249,17 +267,38 @@ void Application::Run() {
   m.Frame();
   while (!m.terminated) {
     SDL_Event ev;
-    if (m.WaitForInput(ev)) {
+    // Frame-locked, presenting is what waits (for the next refresh), never the input.
+    if (m.frameLocked ? SDL_PollEvent(&ev) == 1 : m.WaitForInput(ev)) {
       m.Handle(ev);
       while (!m.terminated && SDL_PollEvent(&ev)) m.Handle(ev);
     }
     if (m.terminated) break;
     m.Guard([&m] { m.timers.RunDue(); });
     m.router.Refresh();
+    if (m.frameLocked) {
+      if (m.owner.OnRefresh) m.Guard([&m] { m.owner.OnRefresh(); });
+      m.needsFrame = true;
+    }
     if (m.needsFrame || m.Scene() != m.presentedScene) m.Frame();
   }
 }
 
 void Application::PresentNow() { impl_->Frame(); }
+
+bool Application::PresentsInStep() const {
+  return impl_->presenter && impl_->presenter->InStep() && !impl_->presentsWithoutWaiting;
+}
+
+void Application::SetFrameLocked(bool locked) {
+  locked = locked && PresentsInStep();
+  if (locked && !impl_->frameLocked) {
+    impl_->refresh.Reset();
+    impl_->quickPresents = 0;
+  }
+  impl_->frameLocked = locked;
+}
+
+bool Application::FrameLocked() const { return impl_->frameLocked; }
+const RefreshEstimator& Application::Refresh() const { return impl_->refresh; }
 
 }  // namespace pb

@@ -24,6 +24,9 @@ class Presenter {
   // The window's size changed: pixels it holds are about to be replaced.
   virtual void WindowResized() {}
   virtual const char* Name() const = 0;
+  // Whether Present waits for the display's refresh, so that frames presented back to back
+  // step with it.
+  virtual bool InStep() const { return false; }
 };
 
 std::unique_ptr<Presenter> MakeTexturePresenter(SDL_Renderer* renderer);

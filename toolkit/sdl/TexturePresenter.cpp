@@ -2,6 +2,7 @@
 // placed 1:1; screen-size textures are kept for reuse since allocating them is slow.
 #include <SDL.h>
 
+#include <cstring>
 #include <unordered_map>
 
 #include "toolkit/base/Clock.h"
@@ -29,6 +30,7 @@ class TexturePresenter : public Presenter {
   }
   FrameTiming Present(const std::vector<const Form*>& forms, bool full) override;
   const char* Name() const override { return "texture"; }
+  bool InStep() const override;
 
  private:
   SDL_Texture* Upload(const Layer& layer);
@@ -83,6 +85,15 @@ SDL_Texture* TexturePresenter::Upload(const Layer& layer) {
   t.Revision = layer.Revision;
   ++uploads_;
   return t.Handle;
+}
+
+// A GPU renderer that took vertical sync waits for the refresh (on Wayland for the
+// compositor's frame callback); SDL's software renderer only copies to the window.
+bool TexturePresenter::InStep() const {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) != 0) return false;
+  const Uint32 wanted = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
+  return (info.flags & wanted) == wanted && std::strcmp(info.name, "software") != 0;
 }
 
 void TexturePresenter::Place(SDL_Texture* texture, const Rect& dest) {
