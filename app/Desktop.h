@@ -16,6 +16,8 @@ class Desktop {
   virtual bool AskYesNo(const std::string& text) = 0;
   // Opens an address with the desktop's handler; false, with why, when nothing could open it.
   virtual bool OpenUrl(const std::string& url, std::string& why) = 0;
+  // Puts the pointer on pixel (x, y) of the screen.
+  virtual void MovePointer(int /*x*/, int /*y*/) {}
   // Shows the screen as it is now, from inside a handler.
   virtual void PresentNow() {}
   virtual void SetProcessPriority(std::uint8_t code) = 0;

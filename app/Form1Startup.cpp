@@ -110,6 +110,7 @@ void TForm1::NextMonitor() {
 // The monitor under test's own connector where the windowing system tells which it is;
 // otherwise every connector is searched and the last attached monitor wins.
 void TForm1::FillInformation(const DisplayFacts& facts) {
+  inspection_.SetDisplay(facts);
   std::string separator = UserDecimalSeparator();
   Panel3.SetRows(0, VideoModeRows(facts, s_.ScreenWidth, s_.ScreenHeight, separator));
   try {

@@ -42,6 +42,7 @@ void SystemDesktop::SetProcessPriority(std::uint8_t code) { pb::SetProcessPriori
 void SystemDesktop::Terminate() { app_.Terminate(); }
 
 void SystemDesktop::PresentNow() { app_.PresentNow(); }
+void SystemDesktop::MovePointer(int x, int y) { app_.WarpPointer(x, y); }
 
 int SystemDesktop::MonitorCount() const { return app_.DisplayCount(); }
 int SystemDesktop::CurrentMonitor() const { return app_.DisplayIndex(); }

@@ -18,6 +18,7 @@ class SystemDesktop : public Desktop {
   bool OpenUrl(const std::string& url, std::string& why) override;
   void SetProcessPriority(std::uint8_t code) override;
   void PresentNow() override;
+  void MovePointer(int x, int y) override;
   void Terminate() override;
   int MonitorCount() const override;
   int CurrentMonitor() const override;

@@ -8,6 +8,7 @@
 
 #include "cli/Complain.h"
 #include "cli/EdidCommands.h"
+#include "cli/ReportCommand.h"
 #include "patterns/Catalogue.h"
 #include "patterns/Patterns.h"
 #include "toolkit/imagefile/PngFile.h"
@@ -25,6 +26,7 @@ const char kUsage[] =
     "       pixbrook-cli list\n"
     "       pixbrook-cli edid FILE\n"
     "       pixbrook-cli info [--monitor N]\n"
+    "       pixbrook-cli report FILE.json\n"
     "       pixbrook-cli --help | --version\n";
 
 const char kHelp[] =
@@ -36,13 +38,15 @@ const char kHelp[] =
     "  edid     the thirteen EDID rows decoded from FILE (raw bytes or hex text)\n"
     "  info     the nineteen rows of the information panel for monitor N (default: the\n"
     "           primary monitor), and how its DRM connector was found\n"
+    "  report   the summary line of a check-up report's JSON file\n"
     "\n"
     "Errors: one line on standard error, exit status 2, no partial output file.\n";
 
 int Usage() {
   return Fail(
       "usage: pixbrook-cli render FAMILY VARIANT WIDTHxHEIGHT OUT.png | pixbrook-cli list | "
-      "pixbrook-cli edid FILE | pixbrook-cli info [--monitor N] | pixbrook-cli --help");
+      "pixbrook-cli edid FILE | pixbrook-cli info [--monitor N] | pixbrook-cli report FILE.json | "
+      "pixbrook-cli --help");
 }
 
 // Parses a whole decimal number in [lo, hi]; rejects signs, blanks and trailing text.
@@ -129,6 +133,7 @@ int main(int argc, char** argv) {
     if (args[0] == "list") return List(args);
     if (args[0] == "edid") return pb::EdidCommand(args);
     if (args[0] == "info") return pb::InfoCommand(args);
+    if (args[0] == "report") return pb::ReportCommand(args);
   } catch (const std::exception& e) {
     return Fail(e.what());
   }

@@ -8,10 +8,10 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 # Without apt: the libraries the build links, the tools it runs.
 check_without_apt() {
   missing=""
-  for module in pixman-1 freetype2 fontconfig libpng libjpeg sdl2 SDL2_mixer gtest gmock benchmark; do
+  for module in pixman-1 freetype2 fontconfig libpng libjpeg sdl2 SDL2_mixer gtest gmock benchmark nlohmann_json; do
     pkg-config --exists "$module" 2>/dev/null || missing="$missing $module"
   done
-  for tool in cmake ninja pkg-config c++; do
+  for tool in cmake ninja pkg-config c++ python3; do
     command -v "$tool" >/dev/null 2>&1 || missing="$missing $tool"
   done
   if [ -n "$missing" ]; then

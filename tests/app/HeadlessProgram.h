@@ -38,6 +38,8 @@ class RecordingDesktop : public Desktop, public ClickSound {
   void PlayClick() override { ++Clicks; }
   void SetProcessPriority(std::uint8_t code) override { Priorities.push_back(code); }
   void Terminate() override { Terminated = true; }
+  std::vector<Point> PointerMoves;
+  void MovePointer(int x, int y) override { PointerMoves.push_back({x, y}); }
 
   // Further monitors (index 1 upward), each as its facts; index 0 is the program's start.
   std::vector<DisplayFacts> Monitors;
