@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <ctime>
+#include <exception>
+#include <utility>
 
 #include "app/ReportFiles.h"
 #include "monitorinfo/ComputerName.h"

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 #include <sstream>
 
 #include "toolkit/imagefile/PngFile.h"
@@ -131,7 +132,7 @@ void Figure(std::ostringstream& out, const CheckReport& r, const StepPicture& p)
       << "\" href=\"data:image/png;base64," << Base64(png) << "\"/>\n";
   for (const PixelMark& m : r.Marks) {
     if (m.Family != step.Family || m.Variant != step.Variant) continue;
-    char circle[200];
+    char circle[400];
     std::snprintf(circle, sizeof circle,
                   "<circle cx=\"%.1f\" cy=\"%.1f\" r=\"8\" fill=\"none\" stroke=\"#fff\" "
                   "stroke-width=\"4\"/><circle cx=\"%.1f\" cy=\"%.1f\" r=\"8\" fill=\"none\" "

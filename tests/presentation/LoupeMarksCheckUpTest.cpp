@@ -90,8 +90,11 @@ TEST(MarkRing, CirclesThePixelLeavingItAndItsNeighboursAlone) {
   for (int dy = -kMarkRingRadius - 1; dy <= kMarkRingRadius + 1; ++dy) {
     for (int dx = -kMarkRingRadius - 1; dx <= kMarkRingRadius + 1; ++dx) {
       int tone = MarkRingTone(dx, dy);
-      if (std::abs(dx) <= 2 && std::abs(dy) <= 2) EXPECT_EQ(tone, 0) << dx << "," << dy;
-      if (std::abs(dx) > kMarkRingRadius || std::abs(dy) > kMarkRingRadius) EXPECT_EQ(tone, 0);
+      bool near = std::abs(dx) <= 2 && std::abs(dy) <= 2;
+      bool beyond = std::abs(dx) > kMarkRingRadius || std::abs(dy) > kMarkRingRadius;
+      if (near || beyond) {
+        EXPECT_EQ(tone, 0) << dx << "," << dy;
+      }
       tones.insert(tone);
     }
   }
@@ -134,9 +137,9 @@ TEST(PixelMarks, TheNearestOfTheTestsMarksIsRemoved) {
     std::optional<PixelMark> removed;
   };
   const Case cases[] = {
-      {152, 101, At(3, 3, 150, 160)},  // the other test's mark at 1 pixel does not count
-      {150, 100, At(3, 3, 100, 100)},  // equally near: the older goes
-      {0, 0, At(3, 3, 200, 100)},
+      {150, 100, At(3, 3, 100, 100)},  // equally near as (200, 100): the older goes
+      {152, 101, At(3, 3, 200, 100)},  // the other test's mark 1 pixel away does not count
+      {0, 0, At(3, 3, 150, 160)},
       {0, 0, std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(marks.RemoveNearest(TestId(3, 3), c.x, c.y), c.removed);
