@@ -99,10 +99,15 @@ class HeadlessProgram {
     }
   }
 
-  void Press(Key code) {
+  void Press(Key code, bool shift = false) {
     KeyEvent e;
     e.Code = code;
+    e.Modifiers.Shift = shift;
     router.KeyDown(e);
+  }
+  void Show(int family, int variant) {
+    state.CurrentTest = TestId(family, variant);
+    form1.ShowTest();
   }
   void Move(int x, int y) { router.MouseMove(x, y); }
   void Click(int x, int y, MouseButton button = MouseButton::Left) {

@@ -16,18 +16,6 @@ namespace {
 using testing::HeadlessProgram;
 using testing::StartUp;
 
-void Show(HeadlessProgram& p, int family, int variant) {
-  p.state.CurrentTest = TestId(family, variant);
-  p.form1.ShowTest();
-}
-
-void Press(HeadlessProgram& p, Key code, bool shift = false) {
-  KeyEvent e;
-  e.Code = code;
-  e.Modifiers.Shift = shift;
-  p.router.KeyDown(e);
-}
-
 Bitmap Loupe(const Bitmap& picture, int x, int y) {
   Bitmap b(kLoupeWidth, kLoupeHeight);
   DrawLoupe(b, picture, x, y);
@@ -44,11 +32,11 @@ bool ShowsTheTestAlone(const HeadlessProgram& p, const Bitmap& drawn) {
 TEST(Inspection, LoupeReadsTheTestsPictureNotWhatLiesAboveIt) {
   HeadlessProgram p(StartUp{1920, 1080});
   ASSERT_TRUE(p.Start());
-  Show(p, 3, 3);
+  p.Show(3, 3);
   Bitmap drawn = RenderTest(TestId(3, 3), 1920, 1080);
   p.Move(252, 487);
-  Press(p, Key::P);  // a ring inside the loupe's span
-  Press(p, Key::L);
+  p.Press(Key::P);  // a ring inside the loupe's span
+  p.Press(Key::L);
   for (Point at : {Point{250, 487}, Point{0, 0}, Point{1919, 1079}, Point{1919, 0}}) {
     p.Move(at.X, at.Y);
     ASSERT_TRUE(p.form1.Inspector().LoupeView().Visible());
@@ -63,27 +51,27 @@ TEST(Inspection, LoupeReadsTheTestsPictureNotWhatLiesAboveIt) {
 TEST(Inspection, WithTheLoupeTheArrowsMoveThePointerAndEscapeOrLHideIt) {
   HeadlessProgram p(StartUp{1920, 1080});
   ASSERT_TRUE(p.Start());
-  Show(p, 3, 3);
+  p.Show(3, 3);
   p.Move(1000, 500);
-  Press(p, Key::L);
-  Press(p, Key::Right);
-  Press(p, Key::Down, true);
-  Press(p, Key::Left, true);
-  Press(p, Key::Up);
+  p.Press(Key::L);
+  p.Press(Key::Right);
+  p.Press(Key::Down, true);
+  p.Press(Key::Left, true);
+  p.Press(Key::Up);
   EXPECT_EQ(p.desktop.PointerMoves,
             (std::vector<Point>{{1001, 500}, {1001, 510}, {991, 510}, {991, 509}}));
   EXPECT_EQ(p.state.CurrentTest, TestId(3, 3));
   EXPECT_EQ(p.bar.Label2.Caption(), "X Y = 991,509");
-  Press(p, Key::Escape);  // hides the loupe only
+  p.Press(Key::Escape);  // hides the loupe only
   EXPECT_FALSE(p.form1.Inspector().LoupeView().Visible());
   EXPECT_TRUE(p.form1.fond.Visible());
-  Press(p, Key::Right);  // steps as ever
+  p.Press(Key::Right);  // steps as ever
   EXPECT_EQ(p.state.CurrentTest, TestId(3, 4));
-  Press(p, Key::L);
-  Press(p, Key::L);
-  Press(p, Key::Down);
+  p.Press(Key::L);
+  p.Press(Key::L);
+  p.Press(Key::Down);
   EXPECT_EQ(p.state.CurrentTest, TestId(4, 4));
-  Press(p, Key::Escape);
+  p.Press(Key::Escape);
   EXPECT_FALSE(p.form1.fond.Visible());
 }
 
@@ -92,11 +80,11 @@ TEST(Inspection, WithTheLoupeTheArrowsMoveThePointerAndEscapeOrLHideIt) {
 TEST(Inspection, LoupeStopsAtTheEdgeAndHidesWhenIdle) {
   HeadlessProgram p(StartUp{1920, 1080});
   ASSERT_TRUE(p.Start());
-  Show(p, 5, 0);
+  p.Show(5, 0);
   p.Move(1915, 2);
-  Press(p, Key::L);
-  Press(p, Key::Right, true);
-  Press(p, Key::Up, true);
+  p.Press(Key::L);
+  p.Press(Key::Right, true);
+  p.Press(Key::Up, true);
   EXPECT_EQ(p.desktop.PointerMoves, (std::vector<Point>{{1919, 2}, {1919, 0}}));
   p.Wait(2900);
   EXPECT_TRUE(p.form1.Inspector().LoupeView().Visible());
@@ -110,9 +98,9 @@ TEST(Inspection, LoupeStopsAtTheEdgeAndHidesWhenIdle) {
 TEST(Inspection, MarksRingTheirPixelOnTheirTestOnlyAndTheBarConfirms) {
   HeadlessProgram p(StartUp{1366, 768});
   ASSERT_TRUE(p.Start());
-  Show(p, 2, 4);  // red
+  p.Show(2, 4);  // red
   p.Move(683, 400);
-  Press(p, Key::P);
+  p.Press(Key::P);
   EXPECT_EQ(p.bar.Label1.Caption(), "Marked 683, 400");
   ASSERT_EQ(p.form1.Inspector().Marks().All().size(), 1u);
   EXPECT_EQ(p.form1.Inspector().Marks().All()[0],
@@ -124,17 +112,17 @@ TEST(Inspection, MarksRingTheirPixelOnTheirTestOnlyAndTheBarConfirms) {
   EXPECT_EQ(screen.GetPixel(683, 400 - 6), clBlack);
   p.Wait(2100);
   EXPECT_EQ(p.bar.Label1.Caption(), "Solid color: Red 100%");
-  Press(p, Key::Right);
+  p.Press(Key::Right);
   EXPECT_TRUE(ShowsTheTestAlone(p, RenderTest(TestId(2, 5), 1366, 768)));
-  Press(p, Key::Left);
+  p.Press(Key::Left);
   EXPECT_EQ(p.ScreenWithoutBar().GetPixel(683 + 4, 400), clWhite);
   p.Move(600, 300);
-  Press(p, Key::U);
+  p.Press(Key::U);
   EXPECT_EQ(p.bar.Label1.Caption(), "Unmarked 683, 400");
   EXPECT_TRUE(ShowsTheTestAlone(p, RenderTest(TestId(2, 4), 1366, 768)));
-  Press(p, Key::U);
+  p.Press(Key::U);
   EXPECT_EQ(p.bar.Label1.Caption(), "No mark on this test");
-  Press(p, Key::Escape);
+  p.Press(Key::Escape);
   EXPECT_EQ(p.ScreenWithoutBar(), ComposeScreen({&p.form1}, 1366, 768));
 }
 
@@ -157,21 +145,21 @@ std::vector<std::string> ReportFiles(const HeadlessProgram& p) {
 TEST(Inspection, TheCheckUpWalksItsStepsAndWritesTheReport) {
   HeadlessProgram p(StartUp{1366, 768});
   ASSERT_TRUE(p.Start());
-  Press(p, Key::C);
+  p.Press(Key::C);
   ASSERT_TRUE(p.form1.fond.Visible());
   EXPECT_EQ(p.state.CurrentTest, TestId(22, 1));
   EXPECT_EQ(p.bar.Label1.Caption(), "1/11 Lit or coloured dots on black?");
   EXPECT_TRUE(ShowsTheTestAlone(p, RenderTest(TestId(22, 1), 1366, 768)));
   p.Move(1023, 511);
-  Press(p, Key::P);
-  Press(p, Key::F);
+  p.Press(Key::P);
+  p.Press(Key::F);
   EXPECT_EQ(p.state.CurrentTest, TestId(22, 0));
-  Press(p, Key::Backspace);
+  p.Press(Key::Backspace);
   EXPECT_EQ(p.state.CurrentTest, TestId(22, 1));
-  Press(p, Key::F);
+  p.Press(Key::F);
   for (std::size_t i = 1; i < CheckUpSteps().size(); ++i) {
     EXPECT_EQ(p.state.CurrentTest, TestId(CheckUpSteps()[i].Family, CheckUpSteps()[i].Variant));
-    Press(p, Key::Enter);
+    p.Press(Key::Enter);
   }
   EXPECT_FALSE(p.form1.fond.Visible());
   std::vector<std::string> files = ReportFiles(p);
@@ -199,9 +187,9 @@ TEST(Inspection, EscapeOrLeavingForTheGalleryEndsTheCheckUpEarlyWithAReport) {
   HeadlessProgram p(StartUp{1366, 768});
   ASSERT_TRUE(p.Start());
   p.desktop.Answer = false;  // not opened
-  Press(p, Key::C);
-  Press(p, Key::Enter);
-  Press(p, Key::Escape);
+  p.Press(Key::C);
+  p.Press(Key::Enter);
+  p.Press(Key::Escape);
   EXPECT_FALSE(p.form1.fond.Visible());
   ASSERT_EQ(ReportFiles(p).size(), 2u);
   CheckReport report;
@@ -212,7 +200,7 @@ TEST(Inspection, EscapeOrLeavingForTheGalleryEndsTheCheckUpEarlyWithAReport) {
   EXPECT_EQ(report.Steps[1].Answer, StepAnswer::NotReached);
   EXPECT_TRUE(p.desktop.Urls.empty());
   // A click in the middle leaves for the gallery as ever; the report follows once it shows.
-  Press(p, Key::C);
+  p.Press(Key::C);
   p.Click(683, 384);
   EXPECT_FALSE(p.form1.fond.Visible());
   p.Wait(20);
@@ -224,14 +212,14 @@ TEST(Inspection, EscapeOrLeavingForTheGalleryEndsTheCheckUpEarlyWithAReport) {
 TEST(Inspection, OutsideTheCheckUpItsKeysActAsBefore) {
   HeadlessProgram p(StartUp{1366, 768});
   ASSERT_TRUE(p.Start());
-  Show(p, 3, 3);
-  Press(p, Key::Enter);
-  Press(p, Key::F);
-  Press(p, Key::Backspace);
-  Press(p, Key::C);
+  p.Show(3, 3);
+  p.Press(Key::Enter);
+  p.Press(Key::F);
+  p.Press(Key::Backspace);
+  p.Press(Key::C);
   EXPECT_EQ(p.state.CurrentTest, TestId(3, 3));
   EXPECT_TRUE(ShowsTheTestAlone(p, RenderTest(TestId(3, 3), 1366, 768)));
-  Press(p, Key::Escape);
+  p.Press(Key::Escape);
   EXPECT_FALSE(p.form1.fond.Visible());
   EXPECT_TRUE(ReportFiles(p).empty());
   EXPECT_TRUE(p.desktop.Boxes.empty());
@@ -244,10 +232,10 @@ TEST(Inspection, AnUnwritableReportsFolderGivesOneBoxAndLosesNothing) {
   ASSERT_TRUE(p.Start());
   std::ofstream(p.state.DataFolder + "Reports") << "in the way";
   p.desktop.Answer = false;
-  Press(p, Key::C);
+  p.Press(Key::C);
   p.Move(10, 100);
-  Press(p, Key::P);
-  Press(p, Key::Escape);
+  p.Press(Key::P);
+  p.Press(Key::Escape);
   ASSERT_EQ(p.desktop.Boxes.size(), 1u);
   EXPECT_NE(p.desktop.Boxes[0].find("question: The check-up report cannot be saved in " +
                                     p.state.DataFolder + "Reports/ (cannot make folder"),
@@ -258,8 +246,8 @@ TEST(Inspection, AnUnwritableReportsFolderGivesOneBoxAndLosesNothing) {
   EXPECT_EQ(Read(p.state.DataFolder + "Reports"), "in the way");
   // Once the folder can be made, the next check-up writes its report with the kept mark.
   std::filesystem::remove(p.state.DataFolder + "Reports");
-  Press(p, Key::C);
-  Press(p, Key::Escape);
+  p.Press(Key::C);
+  p.Press(Key::Escape);
   ASSERT_EQ(ReportFiles(p).size(), 2u);
   CheckReport report;
   std::string error;
