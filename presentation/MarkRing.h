@@ -1,7 +1,7 @@
 // A pixel mark on the screen: a small two-tone ring around the marked pixel that leaves the
-// pixel and its eight neighbours as the test drew them.
+// pixel and its neighbours within two pixels as the test drew them.
 #pragma once
-#include "toolkit/ui/Control.h"
+#include "toolkit/ui/Image.h"
 
 namespace pb {
 
@@ -11,11 +11,12 @@ constexpr int kMarkRingRadius = 7;
 // (inner), 2 black (outer), 0 not at all.
 int MarkRingTone(int dx, int dy);
 
-class MarkRing : public Control {
+// The ring is a picture whose uncovered pixels are left transparent, so that the test shows
+// through them wherever the ring lies.
+class MarkRing : public Image {
  public:
   // A ring around (x, y) of parent.
   MarkRing(Control* parent, int x, int y);
-  void Paint(Bitmap& target, Point origin, const Rect& clip) const override;
 };
 
 }  // namespace pb
