@@ -101,7 +101,11 @@ std::string CommandLineHelp() {
          "  -h, --help        print this help\n"
          "  --version         print the version\n"
          "\n"
-         "In the gallery, M moves Pixbrook to the next monitor. In a persistence test V\n"
+         "In the gallery, M moves Pixbrook to the next monitor and C starts the guided\n"
+         "check-up (Return: looks right, F: fault seen, Backspace: back, Esc: end), which\n"
+         "saves a report in Tarnwell/Pixbrook/Reports/ under the documents folder. In a test,\n"
+         "L shows the loupe (arrow keys then move the pointer one pixel, Shift ten), P marks\n"
+         "the pixel under the pointer and U removes the nearest mark. In a persistence test V\n"
          "moves the squares once per refresh; R shows the frame-skipping test.\n";
 }
 

@@ -21,6 +21,8 @@ class Desktop {
   virtual void SetInterfaceScale(int) {}
   // Opens an address with the desktop's handler; false, with why, when nothing could open it.
   virtual bool OpenUrl(const std::string& url, std::string& why) = 0;
+  // Puts the pointer on pixel (x, y) of the screen.
+  virtual void MovePointer(int /*x*/, int /*y*/) {}
   // Shows the screen as it is now, from inside a handler.
   virtual void PresentNow() {}
   virtual void SetProcessPriority(std::uint8_t code) = 0;

@@ -19,6 +19,8 @@ TForm1::TForm1(TimerQueue& timers, ProgramState& state, TForm2& bar, Desktop& de
       screen_(state, bar, {fond, {&negru32, &n2, &n3, &alb32, &a2, &a3}, work, Timer1, lit}, *this),
       pages_({&Panel2, &Panel4, &Panel5, &Panel7, &Panel8, &Panel9}, state),
       touchSound_(state, work, *this, timers, sounds),
+      inspection_({state, bar, fond, *this, *this, desktop, timers,
+                   [this](const std::string& title) { SetBarTitle(title); }}),
       Preparation(screen_, pages_, state) {
   Caption = "Pixbrook";
   SetColor(clBlack);
@@ -62,6 +64,15 @@ void TForm1::WireHandlers() {
   for (pb::Arrow a : {Arrow::Left, Arrow::Right, Arrow::Up, Arrow::Down})
     ArrowImage(a).OnMouseUp = [this, a](const MouseEvent& e) {
       navigator_.ArrowMouseUp(a, e.Button == MouseButton::Left);
+    };
+  // The loupe follows the pointer over the bar and the arrows too: it reads the test beneath.
+  bar_.OnMouseMove = [this, barMove = bar_.OnMouseMove](const MouseEvent& e) {
+    if (barMove) barMove(e);
+    inspection_.PointerMoved(bar_.Left() + e.X, bar_.Top() + e.Y);
+  };
+  for (pb::Arrow a : {Arrow::Left, Arrow::Right, Arrow::Up, Arrow::Down})
+    ArrowImage(a).OnMouseMove = [this, a](const MouseEvent& e) {
+      inspection_.PointerMoved(ArrowImage(a).Left() + e.X, ArrowImage(a).Top() + e.Y);
     };
   bucla.OnTimer = [this] { navigator_.buclaTimer(); };
   Preparer.OnTimer = [this] { PreparerTimer(); };

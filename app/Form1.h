@@ -12,6 +12,7 @@
 #include "app/GalleryPreparation.h"
 #include "app/InformationPanel.h"
 #include "app/RatesPanel.h"
+#include "app/Inspection.h"
 #include "app/SettingsPanel.h"
 #include "app/ToolBar.h"
 #include "presentation/Form2.h"
@@ -69,8 +70,14 @@ class TForm1 : public Form, public MainWindow, public TouchHost, private TestScr
   void SetTrace(Trace* trace) { trace_ = trace; }
 
   // The test screen shows tests and the gallery.
-  void ShowTest() override { screen_.ShowTest(); }
-  void ShowGallery() override { screen_.ShowGallery(); }
+  void ShowTest() override {
+    screen_.ShowTest();
+    inspection_.TestShown();
+  }
+  void ShowGallery() override {
+    screen_.ShowGallery();
+    inspection_.GalleryShown();
+  }
   GalleryPage& Page(int page) { return pages_[page]; }
   Image& ArrowImage(pb::Arrow arrow);
 
@@ -96,6 +103,7 @@ class TForm1 : public Form, public MainWindow, public TouchHost, private TestScr
   TestNavigator& Navigator() { return navigator_; }
   TestScreen& Screen() { return screen_; }
   TouchSoundTests& TouchSound() { return touchSound_; }
+  Inspection& Inspector() { return inspection_; }
 
   // MainWindow, for the navigation.
   bool FondVisible() const override { return fond.Visible(); }
@@ -172,10 +180,10 @@ class TForm1 : public Form, public MainWindow, public TouchHost, private TestScr
   TestScreen screen_;
   GalleryPages pages_;
   TouchSoundTests touchSound_;
+  Inspection inspection_;  // its loupe lies above every control made before it
   Trace* trace_ = nullptr;
-  bool motionFileKept_ = false;
-  double edidHz_ = 0;  // the preferred timing's refresh rate, 0 when unknown  // motion.dat could
-                       // not be read: left as it is
+  bool motionFileKept_ = false;  // motion.dat could not be read: left as it is
+  double edidHz_ = 0;            // the preferred timing's refresh rate, 0 when unknown
 
  public:
   GalleryPreparation Preparation;

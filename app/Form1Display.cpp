@@ -52,13 +52,17 @@ void TForm1::HideArrows() {
   for (pb::Arrow a : {Arrow::Left, Arrow::Right, Arrow::Up, Arrow::Down}) HideArrow(a);
 }
 
-void TForm1::FormKeyDown(const KeyEvent& e) { navigator_.FormKeyDown(e.Code); }
+void TForm1::FormKeyDown(const KeyEvent& e) {
+  if (!inspection_.KeyDown(e)) return navigator_.FormKeyDown(e.Code);
+  ResetBarCountdown();
+}
 
 void TForm1::fondMouseMove(int x, int y) {
   ResetBarCountdown();
   bar_.SetReadouts(x, y, fond.Picture().GetPixel(x, y));
   if (y < 5) bar_.RevealAtTopEdge();
   navigator_.ShowArrowsAt(x, y);
+  inspection_.PointerMoved(x, y);
 }
 
 void TForm1::fondMouseUp(const MouseEvent& e) {

@@ -146,6 +146,7 @@ void TForm1::NextMonitor() {
 // otherwise every connector is searched and the last attached monitor wins.
 void TForm1::FillInformation(const DisplayFacts& facts) {
   edidHz_ = 0;
+  inspection_.SetDisplay(facts);
   std::string separator = UserDecimalSeparator();
   Panel3.SetRows(0, VideoModeRows(facts, s_.ScreenWidth, s_.ScreenHeight, separator));
   try {

@@ -66,6 +66,7 @@ void SystemDesktop::HidePointerWhenIdle(bool hide) {
   constexpr int kRestMs = 2000;
   app_.HidePointerWhenIdle(hide ? kRestMs : 0);
 }
+void SystemDesktop::MovePointer(int x, int y) { app_.WarpPointer(x, y); }
 
 int SystemDesktop::MonitorCount() const { return app_.DisplayCount(); }
 int SystemDesktop::CurrentMonitor() const { return app_.DisplayIndex(); }

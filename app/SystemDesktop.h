@@ -24,6 +24,7 @@ class SystemDesktop : public Desktop {
   bool PresentsInStep() const override;
   void SetFrameLocked(bool locked) override;
   RefreshReading Refresh() const override;
+  void MovePointer(int x, int y) override;
   void Terminate() override;
   int MonitorCount() const override;
   int CurrentMonitor() const override;

@@ -9,6 +9,7 @@
 
 #include "cli/Complain.h"
 #include "cli/EdidCommands.h"
+#include "cli/ReportCommand.h"
 #include "patterns/Catalogue.h"
 #include "patterns/Patterns.h"
 #include "toolkit/base/Diagnostics.h"
@@ -28,6 +29,7 @@ const char kUsage[] =
     "       pixbrook-cli list\n"
     "       pixbrook-cli edid FILE\n"
     "       pixbrook-cli info [--monitor N]\n"
+    "       pixbrook-cli report FILE.json\n"
     "       pixbrook-cli --help | --version\n";
 
 const char kHelp[] =
@@ -41,14 +43,15 @@ const char kHelp[] =
     "  info     the nineteen rows of the information panel for monitor N (default: the\n"
     "           primary monitor), the EDID's and the mode's refresh rates, and how its\n"
     "           DRM connector was found\n"
+    "  report   the summary line of a check-up report's JSON file\n"
     "\n"
     "Errors: one line on standard error, exit status 2, no partial output file.\n";
 
 int Usage() {
   return Fail(
       "usage: pixbrook-cli render FAMILY VARIANT WIDTHxHEIGHT OUT.png [--dpi N] | "
-      "pixbrook-cli list | "
-      "pixbrook-cli edid FILE | pixbrook-cli info [--monitor N] | pixbrook-cli --help");
+      "pixbrook-cli list | pixbrook-cli edid FILE | pixbrook-cli info [--monitor N] | "
+      "pixbrook-cli report FILE.json | pixbrook-cli --help");
 }
 
 // Parses a whole decimal number in [lo, hi]; rejects signs, blanks and trailing text.
@@ -133,6 +136,7 @@ int Run(const std::vector<std::string>& args) {
     if (args[0] == "list") return List(args);
     if (args[0] == "edid") return pb::EdidCommand(args);
     if (args[0] == "info") return pb::InfoCommand(args);
+    if (args[0] == "report") return pb::ReportCommand(args);
   } catch (const std::bad_alloc&) {
     return Fail("not enough memory");
   } catch (const std::exception& e) {

@@ -17,13 +17,13 @@ esac
 
 # Without apt: the libraries the build links, the tools it runs.
 check_without_apt() {
-  modules="pixman-1 freetype2 fontconfig libpng libjpeg sdl2"
+  modules="pixman-1 freetype2 fontconfig libpng libjpeg sdl2 nlohmann_json"
   [ "$what" = test ] && modules="$modules gtest gmock benchmark"
   missing=""
   for module in $modules; do
     pkg-config --exists "$module" 2>/dev/null || missing="$missing $module"
   done
-  for tool in cmake ninja pkg-config c++; do
+  for tool in cmake ninja pkg-config c++ python3; do
     command -v "$tool" >/dev/null 2>&1 || missing="$missing $tool"
   done
   if [ -n "$missing" ]; then

@@ -43,6 +43,8 @@ class RecordingDesktop : public Desktop, public ClickSound {
   void PlayClick() override { ++Clicks; }
   void SetProcessPriority(std::uint8_t code) override { Priorities.push_back(code); }
   void Terminate() override { Terminated = true; }
+  std::vector<Point> PointerMoves;
+  void MovePointer(int x, int y) override { PointerMoves.push_back({x, y}); }
 
   // Further monitors (index 1 upward), each as its facts; index 0 is the program's start.
   std::vector<DisplayFacts> Monitors;
@@ -114,10 +116,15 @@ class HeadlessProgram {
     }
   }
 
-  void Press(Key code) {
+  void Press(Key code, bool shift = false) {
     KeyEvent e;
     e.Code = code;
+    e.Modifiers.Shift = shift;
     router.KeyDown(e);
+  }
+  void Show(int family, int variant) {
+    state.CurrentTest = TestId(family, variant);
+    form1.ShowTest();
   }
   void Move(int x, int y) { router.MouseMove(x, y); }
   void Click(int x, int y, MouseButton button = MouseButton::Left) {

@@ -14,10 +14,7 @@ namespace {
 using testing::HeadlessProgram;
 using testing::StartUp;
 
-void Show(HeadlessProgram& p, int family, int variant) {
-  p.state.CurrentTest = TestId(family, variant);
-  p.form1.ShowTest();
-}
+void Show(HeadlessProgram& p, int family, int variant) { p.Show(family, variant); }
 
 TEST(TestScreen, ScreenBeneathTheBarIsTheHeadlessRenderPixelForPixel) {
   HeadlessProgram p(StartUp{1366, 768});

@@ -379,3 +379,54 @@ TEST_F(CliTest, RendersTheSpeakerTestCentredOnBlack) {
 
 }  // namespace
 }  // namespace pb
+
+namespace pb {
+namespace {
+
+// A report's JSON twin as the program writes it, one mark and one fault.
+const char kReportJson[] = R"({
+  "format": "pixbrook-checkup-report", "schema": 1, "created": "2026-12-15T14:44:26+01:00",
+  "program": {"name": "Pixbrook", "version": "2.0"},
+  "monitor": {"edidReadable": false, "maker": "", "productCode": "", "serialNumber": "",
+              "name": "", "weekOfManufacture": 0, "yearOfManufacture": 0, "connector": ""},
+  "mode": {"width": 1024, "height": 768, "refreshHz": 60, "bitsPerPixel": 24, "dpi": 96,
+           "scalePercent": 100},
+  "steps": [{"name": "dead-pixels-black", "instruction": "Lit or coloured dots on black?",
+             "family": 22, "variant": 1, "test": "Solid color: Black", "answer": "fault",
+             "timeMs": 5000},
+            {"name": "gamma", "instruction": "Middle patch far from 2.2?", "family": 9,
+             "variant": 0, "test": "Gamma test: Gray", "answer": "not reached", "timeMs": 0}],
+  "marks": [{"family": 22, "variant": 1, "test": "Solid color: Black", "x": 301, "y": 400,
+             "colour": "#000000"}],
+  "endedEarly": true, "summary": "whatever the file says, the data is summed up again"
+})";
+
+TEST_F(CliTest, ReportPrintsTheSummaryOfAReportsJson) {
+  std::ofstream(base_ / "r.json") << kReportJson;
+  CliRun run = Cli({"report", (base_ / "r.json").string()});
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Out, "1 marked pixel on 1 test; 1 step with a fault; ended after 1 of 2 steps\n");
+  std::string damaged = kReportJson;
+  damaged.replace(damaged.find("\"x\": 301"), 8, "\"x\": \"301\"");
+  std::ofstream(base_ / "damaged.json") << damaged;
+  std::ofstream(base_ / "cut.json") << std::string(kReportJson).substr(0, 300);
+  const std::vector<std::vector<std::string>> cases = {
+      {"report"},
+      {"report", (base_ / "r.json").string(), "extra"},
+      {"report", (base_ / "missing.json").string()},
+      {"report", base_.string()},
+      {"report", (base_ / "damaged.json").string()},
+      {"report", (base_ / "cut.json").string()},
+  };
+  for (const auto& args : cases) {
+    run = Cli(args);
+    EXPECT_EQ(run.Status, 2) << args.back();
+    EXPECT_TRUE(OneLine(run.Err)) << args.back() << ": " << run.Err;
+    EXPECT_EQ(run.Out, "") << args.back();
+  }
+  EXPECT_NE(Cli({"report", (base_ / "damaged.json").string()}).Err.find("\"x\""),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace pb

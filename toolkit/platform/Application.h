@@ -74,6 +74,8 @@ class Application {
   bool Terminated() const;
   // The termination signal (SIGINT, SIGTERM) that ended the loop, or 0 when none did.
   int EndingSignal() const;
+  // Puts the pointer on pixel (x, y) of the window; the move arrives as a pointer event.
+  void WarpPointer(int x, int y);
   // Composes and presents a frame now, from inside a handler.
   void PresentNow();
 

@@ -301,4 +301,12 @@ void Application::SetFrameLocked(bool locked) {
 bool Application::FrameLocked() const { return impl_->frameLocked; }
 const RefreshEstimator& Application::Refresh() const { return impl_->refresh; }
 
+// The pixel's top-left in window coordinates, which on a scaled desktop may lie between points.
+void Application::WarpPointer(int x, int y) {
+  if (!impl_->window) return;
+  int wx = int(std::int64_t(x) * impl_->windowW / std::max(impl_->width, 1));
+  int wy = int(std::int64_t(y) * impl_->windowH / std::max(impl_->height, 1));
+  SDL_WarpMouseInWindow(impl_->window, wx, wy);
+}
+
 }  // namespace pb
