@@ -1,9 +1,9 @@
 // The program's command line.
 #include "app/CommandLine.h"
 
+#include "patterns/TestId.h"
 #include "toolkit/base/Diagnostics.h"
 #include "toolkit/display/Monitors.h"
-#include "patterns/TestId.h"
 
 namespace pb {
 

@@ -2,9 +2,9 @@
 // test screen hides and shows.
 #include "app/Form1.h"
 #include "app/Trace.h"
-#include "presentation/KeyHelp.h"
 #include "monitorinfo/DecimalSeparator.h"
 #include "monitorinfo/RefreshRates.h"
+#include "presentation/KeyHelp.h"
 #include "toolkit/base/Clock.h"
 
 namespace pb {
