@@ -71,23 +71,25 @@ int EndStatus(const pb::Application& app, int normal) {
   if (signal == 0) return normal;
   pb::PrintMessage(kTitle, pb::SignalEndText(signal));
   return 128 + signal;
-  // The trace's line for a converged or moved refresh estimate.
-  std::string RefreshLine(const pb::RefreshEstimator& e) {
-    char line[80];
-    std::snprintf(line, sizeof line, "refresh measured=%.3f dropped=%lld", e.Hz(),
-                  (long long)e.Dropped());
-    return line;
-  }
+}
 
-  // --show: the test or the frame-skipping test instead of the gallery (a slide show that the
-  // settings start gives way to it).
-  void ShowAtStart(const pb::CommandLine& line, pb::ProgramState& state, pb::TForm1& form1) {
-    if (!line.ShowFrameSkipping && line.ShowFamily == 0) return;
-    form1.StopSlideShow();
-    if (line.ShowFrameSkipping) return form1.ShowFrameSkipping();
-    state.CurrentTest = pb::TestId(line.ShowFamily, line.ShowVariant);
-    form1.ShowTest();
-  }
+// The trace's line for a converged or moved refresh estimate.
+std::string RefreshLine(const pb::RefreshEstimator& e) {
+  char line[80];
+  std::snprintf(line, sizeof line, "refresh measured=%.3f dropped=%lld", e.Hz(),
+                (long long)e.Dropped());
+  return line;
+}
+
+// --show: the test or the frame-skipping test instead of the gallery (a slide show that the
+// settings start gives way to it).
+void ShowAtStart(const pb::CommandLine& line, pb::ProgramState& state, pb::TForm1& form1) {
+  if (!line.ShowFrameSkipping && line.ShowFamily == 0) return;
+  form1.StopSlideShow();
+  if (line.ShowFrameSkipping) return form1.ShowFrameSkipping();
+  state.CurrentTest = pb::TestId(line.ShowFamily, line.ShowVariant);
+  form1.ShowTest();
+}
 
 }  // namespace
 
