@@ -21,10 +21,11 @@ class CommaLocale {
                                          "LC_COLLATE\ncopy \"POSIX\"\nEND LC_COLLATE\n"
                                          "LC_NUMERIC\ndecimal_point \"<U002C>\"\nthousands_sep "
                                          "\"\"\ngrouping -1\nEND LC_NUMERIC\n";
-    // Categories left out draw warnings; -c writes the locale all the same.
+    // Categories left out draw warnings; -c writes the locale all the same. Usable() tells
+    // whether it was made, so the status is not needed.
     std::string command = "localedef -c -i " + (dir_ / "comma.src").string() +
                           " -f ANSI_X3.4-1968 " + (dir_ / Name()).string() + " >/dev/null 2>&1";
-    (void)std::system(command.c_str());
+    [[maybe_unused]] const int status = std::system(command.c_str());
   }
   ~CommaLocale() { std::filesystem::remove_all(dir_); }
   CommaLocale(const CommaLocale&) = delete;

@@ -191,7 +191,7 @@ TEST_F(TouchTest, AZoomStepBeyondTheScreenHeightIsNotApplied) {
 // two fingers spreading about the centre by 100 pixels a step grow it to 1055 wide, no more.
 TEST_F(TouchTest, OnAPortraitScreenTheZoomStopsAtTheScreensWidth) {
   state.ScreenWidth = 1080, state.ScreenHeight = 1920;
-  Show(3);  // 355 x 300 at (362, 810), centred on (539, 960)
+  Show(V::Zoom);  // 355 x 300 at (362, 810), centred on (539, 960)
   Frame({{D, 539, 955}});
   Frame({{M, 539, 955}, {D, 539, 965}});
   for (int k = 1; k <= 10; ++k) {
@@ -207,7 +207,7 @@ TEST_F(TouchTest, OnAPortraitScreenTheZoomStopsAtTheScreensWidth) {
 TEST_F(TouchTest, ZoomStepsOfOddSizesKeepTheSurfaceOnTheScreen) {
   for (Point screen : {Point{1024, 768}, Point{900, 600}, Point{1080, 1920}}) {
     state.ScreenWidth = screen.X, state.ScreenHeight = screen.Y;
-    Show(3);
+    Show(V::Zoom);
     const int x = work.Left() + 177, y = work.Top() + 150;
     Frame({{D, x, y - 5}});
     Frame({{M, x, y - 5}, {D, x, y + 5}});
