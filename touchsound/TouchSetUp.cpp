@@ -1,5 +1,8 @@
 // The set-up of each touch test: a black screen and the surface `work` with its place, size
 // and drawing. The surface is never cleared, so every test draws on what the last one left.
+#include <algorithm>
+#include <cstdint>
+
 #include "touchsound/TestPictures.h"
 #include "touchsound/TouchTests.h"
 
@@ -23,13 +26,26 @@ Rect Centred(int w, int h, int screenW, int screenH) {
   return {left, top, left + w, top + h};
 }
 
+// The photograph at its own size, centred; on a screen too small for it (900 x 600 is one pixel
+// short of its height) shrunk to fit with its proportions, so it never leaves the screen.
+Rect FittedPhoto(int screenW, int screenH) {
+  int w = kPhotoWidth, h = kPhotoHeight;
+  if (w > screenW || h > screenH) {
+    if (std::int64_t(screenW) * kPhotoHeight <= std::int64_t(screenH) * kPhotoWidth)
+      w = screenW, h = int(std::int64_t(screenW) * kPhotoHeight / kPhotoWidth);
+    else
+      w = int(std::int64_t(screenH) * kPhotoWidth / kPhotoHeight), h = screenH;
+  }
+  return Centred(std::max(w, 1), std::max(h, 1), screenW, screenH);
+}
+
 SurfaceLayout LayoutOf(TouchSoundVariant test, int W, int H) {
   using enum TouchSoundVariant;
   switch (test) {
     case Touch:
     case FivePoint: return {{W / 4, H / 4, W / 4 + W / 2, H / 4 + H / 2}, W / 2, H / 2, true};
     case Pan: return {Centred(kWindowWidth, kWindowHeight, W, H), kPhotoWidth, kPhotoHeight, false};
-    case Rotate: return {Centred(kPhotoWidth, kPhotoHeight, W, H), kPhotoWidth, kPhotoHeight, true};
+    case Rotate: return {FittedPhoto(W, H), kPhotoWidth, kPhotoHeight, true};
     case Zoom:
     case PressAndTap:
     case Speaker: break;

@@ -223,6 +223,23 @@ TEST_F(TouchTest, ZoomStepsOfOddSizesKeepTheSurfaceOnTheScreen) {
   }
 }
 
+// The rotate test shows the 711 x 601 photograph at its own size where it fits; on a 900 x 600
+// screen it would reach one row past the bottom, so it is shrunk with its proportions.
+TEST_F(TouchTest, TheRotateSurfaceStaysOnTheScreen) {
+  struct Case {
+    Point Screen;
+    Rect Bounds;
+  };
+  for (const Case& c : {Case{{1024, 768}, {156, 83, 867, 684}}, Case{{900, 600}, {95, 0, 804, 600}},
+                        Case{{600, 1024}, {0, 258, 600, 765}}}) {
+    state.ScreenWidth = c.Screen.X, state.ScreenHeight = c.Screen.Y;
+    Show(V::Rotate);
+    EXPECT_EQ(work.BoundsRect(), c.Bounds) << c.Screen.X << "x" << c.Screen.Y;
+    EXPECT_TRUE(OnScreen(work, c.Screen.X, c.Screen.Y));
+    EXPECT_EQ(work.Picture().Width(), kFlowerWidth);
+  }
+}
+
 TEST_F(TouchTest, LiftingAFingerEndsTheZoomGesture) {
   Show(V::Zoom);
   Frame({{D, 400, 384}});
