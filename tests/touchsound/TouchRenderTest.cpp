@@ -2,6 +2,7 @@
 // over the 110 x 110 starting square and white; or the photograph as each test shows it.
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <algorithm>
 
 #include <cstdlib>
 #include <filesystem>
@@ -69,17 +70,23 @@ TEST(TouchRender, PhotographSurfaces) {
   EXPECT_EQ(rotate.GetPixel(155, 300), clBlack);
 }
 
-TEST(TouchRender, ScreensSmallerThanTheSurfaceAreCutOff) {
+TEST(TouchRender, ScreensSmallerThanTheSurfaceCutItOrShrinkThePhotograph) {
   for (int v = 0; v < 6; ++v) {
     const Bitmap tiny = RenderTouchSoundTest(v, 3, 2);
     EXPECT_EQ(tiny.Width(), 3);
     const Bitmap narrow = RenderTouchSoundTest(v, 200, 900);
     EXPECT_EQ(narrow.Height(), 900);
   }
-  // The rotate surface at (-255, -250): its pixel (355, 300) lies at (177, 149) of the
-  // photograph's 355 x 299 stretch, which samples the photograph at (355, 300).
+  // The rotate test's surface is shrunk to the screen with its proportions (118 x 100 at
+  // (41, 0) on 200 x 100), not cut off: the photograph in its middle half, around the centre.
   const Bitmap rotate = RenderTouchSoundTest(4, 200, 100);
-  EXPECT_EQ(rotate.GetPixel(100, 50), FlowerPicture().GetPixel(355, 300));
+  Rect drawn{200, 100, 0, 0};
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 200; ++x)
+      if (rotate.GetPixel(x, y) != clBlack)
+        drawn = {std::min(drawn.Left, x), std::min(drawn.Top, y), std::max(drawn.Right, x + 1),
+                 std::max(drawn.Bottom, y + 1)};
+  EXPECT_EQ(drawn, (Rect{71, 25, 129, 75}));
 }
 
 // pixbrook-cli draws the same first screens.
