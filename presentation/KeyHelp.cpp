@@ -30,13 +30,19 @@ std::vector<KeyChartRow> ScreenRows(KeyScreen screen) {
               {"1", "The main test picture"},
               {"I", "The information panel"},
               {"S", "The settings panel"},
-              {"M", "Move to the next monitor"}};
+              {"M", "Move to the next monitor"},
+              {"C", "The guided check-up, with a report"},
+              {"R", "The frame-skipping test"}};
     case KeyScreen::Test:
       return {{"Right / Left, right / left quarter", "The next / previous colour"},
               {"Down / Up, bottom / top quarter", "The next / previous family"},
               {"Esc, 0, click in the middle", "Back to the gallery"},
               {"1", "The main test picture"},
-              {"Top edge", "Bring back the information bar"}};
+              {"Top edge", "Bring back the information bar"},
+              {"L", "The loupe (arrow keys move one pixel)"},
+              {"P / U", "Mark the pixel / remove the nearest mark"},
+              {"V", "Persistence: move once per refresh, or not"},
+              {"R", "The frame-skipping test"}};
     case KeyScreen::Information: return {{"Round button", "Back to the gallery"}};
     case KeyScreen::Settings:
       return {{"Click a switch", "Turn that setting on or off"},

@@ -233,6 +233,13 @@ TEST(Gallery, KeyChartOfEachScreenClosesOnAnyKey) {
   p.Press(Key::F1);
   ASSERT_TRUE(p.form1.keyChart.Visible());
   EXPECT_EQ(p.form1.keyChart.Rows().front().Keys, "Click a picture");
+  // The chart names the keys of every feature that acts on that screen.
+  auto charted = [&](const std::string& keys) {
+    for (const auto& row : p.form1.keyChart.Rows())
+      if (row.Keys == keys) return true;
+    return false;
+  };
+  for (const char* keys : {"M", "C", "R", "? or F1"}) EXPECT_TRUE(charted(keys)) << keys;
   const Rect r = p.form1.keyChart.BoundsRect();
   EXPECT_EQ(r.Left, (1920 - r.Width()) / 2);
   EXPECT_EQ(r.Top, (1080 - r.Height()) / 2);
@@ -244,6 +251,7 @@ TEST(Gallery, KeyChartOfEachScreenClosesOnAnyKey) {
   p.Press(Key::D1);
   p.Press(Key::Question);
   EXPECT_EQ(p.form1.keyChart.Rows().front().Keys, "Right / Left, right / left quarter");
+  for (const char* keys : {"L", "P / U", "V", "R"}) EXPECT_TRUE(charted(keys)) << keys;
   p.Press(Key::Escape);
   EXPECT_TRUE(p.form1.fond.Visible()) << "Escape closed the chart, not the test";
   p.Press(Key::Escape);
