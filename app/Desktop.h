@@ -23,6 +23,8 @@ class Desktop {
   virtual bool OpenUrl(const std::string& url, std::string& why) = 0;
   // Puts the pointer on pixel (x, y) of the screen.
   virtual void MovePointer(int /*x*/, int /*y*/) {}
+  // The screen pixel under the pointer; false when the pointer is elsewhere or unknown.
+  virtual bool PointerAt(int& /*x*/, int& /*y*/) const { return false; }
   // Shows the screen as it is now, from inside a handler.
   virtual void PresentNow() {}
   virtual void SetProcessPriority(std::uint8_t code) = 0;

@@ -100,7 +100,7 @@ void Inspection::SetLoupe(bool on) {
     loupe_.Hide();
     return;
   }
-  if (!pointerKnown_) x_ = s_.ScreenWidth / 2, y_ = s_.ScreenHeight / 2;
+  if (!KnowPointer()) x_ = s_.ScreenWidth / 2, y_ = s_.ScreenHeight / 2;
   Wake();
 }
 
@@ -134,8 +134,14 @@ void Inspection::PointerMoved(int x, int y) {
   Wake();
 }
 
+// A pointer that has not moved since the test showed sent no move: the system is asked.
+bool Inspection::KnowPointer() {
+  if (!pointerKnown_ && p_.desktop.PointerAt(x_, y_)) pointerKnown_ = true;
+  return pointerKnown_;
+}
+
 void Inspection::Mark() {
-  if (!pointerKnown_) return;
+  if (!KnowPointer()) return FlashTitle("Point at the pixel to mark");
   PixelMark mark{Current().Family(),
                  Current().Variant(),
                  s_.Titles(Current()),
@@ -150,6 +156,7 @@ void Inspection::Mark() {
 }
 
 void Inspection::Unmark() {
+  KnowPointer();
   std::optional<PixelMark> removed = marks_.RemoveNearest(Current(), x_, y_);
   if (!removed) return FlashTitle("No mark on this test");
   ShowRings();

@@ -65,6 +65,7 @@ class Inspection {
   void Wake();
   void LoupeTick();
   void MovePointer(int dx, int dy);
+  bool KnowPointer();
   void Mark();
   void Unmark();
   void ShowRings();

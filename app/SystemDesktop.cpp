@@ -67,6 +67,7 @@ void SystemDesktop::HidePointerWhenIdle(bool hide) {
   app_.HidePointerWhenIdle(hide ? kRestMs : 0);
 }
 void SystemDesktop::MovePointer(int x, int y) { app_.WarpPointer(x, y); }
+bool SystemDesktop::PointerAt(int& x, int& y) const { return app_.PointerPixel(x, y); }
 
 int SystemDesktop::MonitorCount() const { return app_.DisplayCount(); }
 int SystemDesktop::CurrentMonitor() const { return app_.DisplayIndex(); }

@@ -25,6 +25,7 @@ class SystemDesktop : public Desktop {
   void SetFrameLocked(bool locked) override;
   RefreshReading Refresh() const override;
   void MovePointer(int x, int y) override;
+  bool PointerAt(int& x, int& y) const override;
   void Terminate() override;
   int MonitorCount() const override;
   int CurrentMonitor() const override;

@@ -2,6 +2,7 @@
 // temporary home, driven through the same event router the window uses.
 #pragma once
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,12 @@ class RecordingDesktop : public Desktop, public ClickSound {
   void Terminate() override { Terminated = true; }
   std::vector<Point> PointerMoves;
   void MovePointer(int x, int y) override { PointerMoves.push_back({x, y}); }
+  // Where the system says the pointer rests, when it is over the window.
+  std::optional<Point> PointerRests;
+  bool PointerAt(int& x, int& y) const override {
+    if (PointerRests) x = PointerRests->X, y = PointerRests->Y;
+    return PointerRests.has_value();
+  }
 
   // Further monitors (index 1 upward), each as its facts; index 0 is the program's start.
   std::vector<DisplayFacts> Monitors;

@@ -95,6 +95,22 @@ TEST(Inspection, LoupeStopsAtTheEdgeAndHidesWhenIdle) {
   EXPECT_TRUE(p.form1.Inspector().LoupeView().Visible());
 }
 
+// A pointer that rested where it was when the test showed sent no move: P asks the system
+// where it is, and says what to do when it is not over the window.
+TEST(Inspection, APointerThatNeverMovedIsAskedForOrPointedOut) {
+  HeadlessProgram p(StartUp{1366, 768});
+  ASSERT_TRUE(p.Start());
+  p.Show(2, 4);
+  p.Press(Key::P);
+  EXPECT_EQ(p.bar.Label1.Caption(), "Point at the pixel to mark");
+  EXPECT_TRUE(p.form1.Inspector().Marks().All().empty());
+  p.desktop.PointerRests = Point{683, 384};
+  p.Press(Key::P);
+  EXPECT_EQ(p.bar.Label1.Caption(), "Marked 683, 384");
+  ASSERT_EQ(p.form1.Inspector().Marks().All().size(), 1u);
+  EXPECT_EQ(p.form1.Inspector().Marks().All()[0].X, 683);
+}
+
 TEST(Inspection, MarksRingTheirPixelOnTheirTestOnlyAndTheBarConfirms) {
   HeadlessProgram p(StartUp{1366, 768});
   ASSERT_TRUE(p.Start());

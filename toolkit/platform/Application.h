@@ -76,6 +76,8 @@ class Application {
   int EndingSignal() const;
   // Puts the pointer on pixel (x, y) of the window; the move arrives as a pointer event.
   void WarpPointer(int x, int y);
+  // The window pixel under the pointer; false when the pointer is not over the window.
+  bool PointerPixel(int& x, int& y) const;
   // Composes and presents a frame now, from inside a handler.
   void PresentNow();
 

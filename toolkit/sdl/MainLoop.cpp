@@ -309,4 +309,14 @@ void Application::WarpPointer(int x, int y) {
   SDL_WarpMouseInWindow(impl_->window, wx, wy);
 }
 
+// Asked, not waited for: a pointer that has rested since the window opened sent no move.
+bool Application::PointerPixel(int& x, int& y) const {
+  if (!impl_->window || SDL_GetMouseFocus() != impl_->window) return false;
+  int wx = 0, wy = 0;
+  SDL_GetMouseState(&wx, &wy);
+  x = int(std::int64_t(wx) * impl_->width / std::max(impl_->windowW, 1));
+  y = int(std::int64_t(wy) * impl_->height / std::max(impl_->windowH, 1));
+  return x >= 0 && y >= 0 && x < impl_->width && y < impl_->height;
+}
+
 }  // namespace pb
