@@ -140,7 +140,7 @@ int Canvas::TextWidth(const std::string& utf8) {
   SizedFont* font = FontEngine::Shared().Get(Font);
   if (!font) return 0;
   long long width = 0;
-  for (std::size_t i = 0; i < utf8.size();) width += font->Glyph(NextCodePoint(utf8, i)).Advance;
+  for (std::size_t i = 0; i < utf8.size();) width += font->Advance(NextCodePoint(utf8, i));
   return int(std::min<long long>(width, 1 << 30));
 }
 
