@@ -18,12 +18,12 @@ bool CheckDrawn(benchmark::State& state, const Bitmap& picture, const std::strin
 // The colour no picture of the test may be all of: white for the solid black test.
 TColor UnlikeColour(int family, int variant);
 
-// Registers run as <prefix>/F<family>V<variant>/W/H at 1920x1080 and 3840x2160 for every test
-// of families 1 to 24 that keep accepts (all when none is given); family 1 once, since it draws
-// one picture for every variant.
+// Registers run as <prefix>/F<family>V<variant>/W/H at 1920x1080 and 3840x2160 (and 7680x4320
+// with eightK) for every test of families 1 to 24 that keep accepts (all when none is given);
+// family 1 once, since it draws one picture for every variant.
 using PerTest = void (*)(benchmark::State& state, int family, int variant);
 void RegisterPerTest(const std::string& prefix, PerTest run,
-                     bool (*keep)(int family, int variant) = nullptr);
+                     bool (*keep)(int family, int variant) = nullptr, bool eightK = false);
 
 // Registered from main, once every static table of the program exists.
 void RegisterTestBenchmarks();

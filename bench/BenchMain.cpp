@@ -27,6 +27,7 @@ void BM_Yardstick_FullFrameFill(benchmark::State& state) {
 BENCHMARK(BM_Yardstick_FullFrameFill)
     ->Args({1920, 1080})
     ->Args({3840, 2160})
+    ->Args({7680, 4320})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
@@ -52,16 +53,17 @@ bool CheckDrawn(benchmark::State& state, const Bitmap& picture, const std::strin
   return false;
 }
 
-void RegisterPerTest(const std::string& prefix, PerTest run, bool (*keep)(int, int)) {
+void RegisterPerTest(const std::string& prefix, PerTest run, bool (*keep)(int, int), bool eightK) {
   for (int f = 1; f <= 24; ++f)
     for (int v = 0; v < TestId::kVariants; ++v) {
       if (f == 1 && v > 0) break;
       if (keep && !keep(f, v)) continue;
       std::string name = prefix + "/F" + std::to_string(f) + "V" + std::to_string(v);
-      benchmark::RegisterBenchmark(name.c_str(), run, f, v)
-          ->Args({1920, 1080})
-          ->Args({3840, 2160})
-          ->Unit(benchmark::kMicrosecond);
+      auto* b = benchmark::RegisterBenchmark(name.c_str(), run, f, v)
+                    ->Args({1920, 1080})
+                    ->Args({3840, 2160})
+                    ->Unit(benchmark::kMicrosecond);
+      if (eightK) b->Args({7680, 4320});
     }
 }
 

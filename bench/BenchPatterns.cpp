@@ -1,4 +1,4 @@
-// Drawing time of every test at two screen sizes; compare with the full-frame fill yardstick.
+// Drawing time of every test at three screen sizes; compare with the full-frame fill yardstick.
 #include <string>
 
 #include "Bench.h"
@@ -42,7 +42,8 @@ void BM_Test(benchmark::State& state, int family, int variant) {
 
 }  // namespace
 
-// Every test this build can draw, named BM_Test/F<family>V<variant>/W/H.
-void RegisterTestBenchmarks() { RegisterPerTest("BM_Test", BM_Test, Drawable); }
+// Every test this build can draw, named BM_Test/F<family>V<variant>/W/H, also at 7680x4320: a
+// drawing alone is cheap to run there, unlike the whole program of the key-to-frame figures.
+void RegisterTestBenchmarks() { RegisterPerTest("BM_Test", BM_Test, Drawable, true); }
 
 }  // namespace pb::bench

@@ -1,7 +1,9 @@
 // Text drawing alone: one line of sample text, and lines whose size changes every time.
 #include "Bench.h"
+#include "patterns/Patterns.h"
 #include "patterns/TextHelpers.h"
 #include "toolkit/raster/Canvas.h"
+#include "toolkit/text/FontEngine.h"
 
 namespace {
 
@@ -45,5 +47,28 @@ void BM_Text_GrowingSizes(benchmark::State& state) {
   pb::bench::CheckDrawn(state, screen, "BM_Text_GrowingSizes");
 }
 BENCHMARK(BM_Text_GrowingSizes)->Unit(benchmark::kMicrosecond);
+
+// The text tests' first showing: every face size, glyph and width made anew (as after start-up)
+// for each drawing; BM_Test has them drawn warm.
+void BM_Text_FirstShowing(benchmark::State& state) {
+  const int family = int(state.range(0)), variant = int(state.range(1));
+  pb::Bitmap screen(int(state.range(2)), int(state.range(3)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    pb::FontEngine::Shared().ForgetSizes();
+    state.ResumeTiming();
+    pb::Canvas fond(screen);
+    pb::DrawTest(fond, {family, variant});
+    benchmark::DoNotOptimize(screen.Data());
+  }
+  state.counters["glyph_MB"] = double(pb::FontEngine::Shared().CacheBytes()) / (1 << 20);
+  pb::bench::CheckDrawn(state, screen, "the text test's first showing");
+}
+BENCHMARK(BM_Text_FirstShowing)
+    ->Args({10, 0, 3840, 2160})
+    ->Args({11, 0, 3840, 2160})
+    ->Args({10, 0, 7680, 4320})
+    ->Args({11, 0, 7680, 4320})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

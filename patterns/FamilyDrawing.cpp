@@ -1,10 +1,13 @@
 // Dispatch from a test to its family's drawing, and the headless render of a test screen.
 #include "patterns/Patterns.h"
 #include "patterns/Persistence.h"
+#include "toolkit/text/FontEngine.h"
 
 namespace pb {
 
 void DrawTest(Canvas& fond, TestId test) {
+  // The glyphs this drawing uses stay cached until it is done, however many it needs.
+  FontEngine::Drawing drawing;
   const int family = test.Family(), variant = test.Variant();
   switch (family) {
     case 1: return DrawMainTestPicture(fond);

@@ -23,6 +23,7 @@ void FillAroundCells(Canvas& fond, int variant, const std::vector<TextLine>& lin
   std::vector<int> covered(std::size_t(std::max(H, 0)), 0);  // per row, columns 0 .. covered - 1
   Canvas probe = fond;
   for (const TextLine& line : lines) {
+    if (line.Y >= H) continue;  // below the screen: measuring it would only load glyphs
     probe.Font = line.Font;
     const int right = std::min(probe.TextWidth(SampleText()), W);
     const int bottom = std::min(line.Y + probe.TextHeight(SampleText()), H);

@@ -6,7 +6,7 @@ import json
 import statistics
 import sys
 
-SIZES = ["1920x1080", "3840x2160"]
+SIZES = ["1920x1080", "3840x2160", "7680x4320"]
 TEXT_FAMILIES, PHOTO_FAMILY = {10, 11}, 24
 
 data = json.load(open(sys.argv[1]) if len(sys.argv) > 1 else sys.stdin)
@@ -83,6 +83,11 @@ if any(s == big for _, s in draw):
     goal(f"{big}: every test drawn within 4x the fill (text 10x, photos 6x)",
          [f"{t} {ratio(draw[(t, big)], big):.1f}x" for t in tests
           if (t, big) in draw and ratio(draw[(t, big)], big) > limit(t)])
+eight = "7680x4320"
+if any(s == eight for _, s in draw):
+    goal(f"{eight}: every test drawn within 16.7 ms (one 60 Hz frame)",
+         [f"{t} {draw[(t, eight)] / 1000:.1f} ms" for t in tests
+          if (t, eight) in draw and draw[(t, eight)] > 16700])
 for s, worst, median in (("3840x2160", 16.7, 8.0), ("1920x1080", 4.0, None)):
     k = {t: key[(t, s)] / 1000 for t in tests if (t, s) in key}
     if not k:

@@ -3,16 +3,33 @@
 # size: process start to the first gallery frame, key press to frame handed to the presenter for
 # every test, and peak RSS after all tests. Prints one table per test (median and worst of the
 # runs at each size), then one summary row per size with the goals.
-#   tools/trace-bench.sh [PIXBROOK] [SIZE...]     defaults: build/pixbrook 1920x1080 3840x2160
+#   tools/trace-bench.sh [--8k] [--fresh] [PIXBROOK] [SIZE...]
+#                                      defaults: build/pixbrook 1920x1080 3840x2160
+# --8k adds 7680x4320 to the sizes. --fresh opens the first test as soon as the gallery shows,
+# before the program has prepared anything in the background, so that every test is shown by a
+# program just started (cold caches, fresh memory); by default the walk begins once the other
+# gallery pages are prepared and half a second has passed, as when a user looks around first.
 # TRACE_BENCH_RUNS (default 3) sets the runs per size; TRACE_BENCH_TESTS=0 leaves out the
 # per-test table.
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
+eight=0 fresh=0
+while [ $# -gt 0 ]; do
+  case $1 in
+    --8k) eight=1 ;;
+    --fresh) fresh=1 ;;
+    -*) echo "trace-bench: unknown option $1" >&2; exit 2 ;;
+    *) break ;;
+  esac
+  shift
+done
 program=${1:-$here/build/pixbrook}
 shift || true
 sizes=("$@")
 [ ${#sizes[@]} -gt 0 ] || sizes=(1920x1080 3840x2160)
+[ $eight = 0 ] || [[ " ${sizes[*]} " == *" 7680x4320 "* ]] || sizes+=(7680x4320)
 runs=${TRACE_BENCH_RUNS:-3}
+export TRACE_BENCH_FRESH=$fresh
 [ -x "$program" ] || { echo "trace-bench: no program at $program (make build first)" >&2; exit 2; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/pixbrook-bench.XXXXXX")
@@ -63,11 +80,13 @@ def key(name):
     subprocess.run(["xdotool", "key", name], check=True)
 
 gallery = wait_for(1, "gallery 0")
-# Let the program prepare the other pages' thumbnails first, as it does while a user looks around.
-end = time.monotonic() + 60
-while time.monotonic() < end and "prepared" not in open(trace).read():
-    time.sleep(0.05)
-time.sleep(0.5)
+# Let the program prepare the other pages' thumbnails first, as it does while a user looks around;
+# a fresh start goes straight on.
+if os.environ.get("TRACE_BENCH_FRESH") != "1":
+    end = time.monotonic() + 60
+    while time.monotonic() < end and "prepared" not in open(trace).read():
+        time.sleep(0.05)
+    time.sleep(0.5)
 # The first thumbnail opens (2, 0); Right then walks every test to (25, 6); 1 shows family 1.
 left, top = (width - 930) // 2 + 20 + 55, (height - 600) // 2 + 80 + 55
 subprocess.run(["xdotool", "mousemove", "--sync", str(left), str(top), "click", "1"], check=True)
@@ -105,8 +124,10 @@ def family(test):
 
 tests = sorted({t for s in sizes for run in data[s] for t in run["tests"]}, key=family)
 per = {s: {t: [run["tests"][t] for run in data[s] if t in run["tests"]] for t in tests} for s in sizes}
+start = "fresh start: the walk begins at the first gallery frame" if os.environ["TRACE_BENCH_FRESH"] == "1" \
+    else "the walk begins after the background preparation"
 if os.environ.get("TRACE_BENCH_TESTS", "1") != "0":
-    print("key to frame handed, ms, median and worst of %d runs" % runs)
+    print("key to frame handed, ms, median and worst of %d runs; %s" % (runs, start))
     print("| test | " + " | ".join(f"{s} median | {s} worst" for s in sizes) + " |")
     print("|---|" + "---|---|" * len(sizes))
     for t in tests:
@@ -116,6 +137,7 @@ if os.environ.get("TRACE_BENCH_TESTS", "1") != "0":
             cells += [f"{statistics.median(v):.0f}", f"{max(v)}"] if v else ["-", "-"]
         print(f"| {t} | " + " | ".join(cells) + " |")
     print()
+print(start)
 print("| size | start to gallery ms (median, worst) | key to frame median ms | worst test ms (median of runs) "
       "| peak RSS MB (worst) | median ms: input to drawn, to composed, to handed |")
 print("|---|---|---|---|---|---|")

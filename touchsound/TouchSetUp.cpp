@@ -56,12 +56,21 @@ SurfaceLayout LayoutOf(TouchSoundVariant test, int W, int H) {
 }  // namespace
 
 // Keeps the earlier pixels in the top-left corner; added area takes the last brush colour.
+// The new picture is made in the memory of the one before the last, and each pixel is written
+// once: memory written for the first time is slow, and the surface changes size at every test.
 void TouchTests::ResizeSurface(int width, int height) {
   const Bitmap& old = work_.Picture();
   if (old.Width() == width && old.Height() == height) return;
-  Bitmap grown(width, height, surfaceBrush_);
-  Canvas(grown).Draw(0, 0, old);
-  work_.SetPicture(std::move(grown));
+  spare_.Allocate(width, height);
+  Canvas c(spare_);
+  c.Draw(0, 0, old);
+  const int keptWidth = std::min(old.Width(), width), keptHeight = std::min(old.Height(), height);
+  c.Brush = {surfaceBrush_, BrushStyle::Solid};
+  c.FillRect(keptWidth, 0, width, keptHeight);
+  c.FillRect(0, keptHeight, width, height);
+  Bitmap previous = std::move(work_.EditPicture());
+  work_.SetPicture(std::move(spare_));
+  spare_ = std::move(previous);
 }
 
 void TouchTests::DrawHatch(TColor colour) {

@@ -69,6 +69,7 @@ class TouchTests {
   TouchHost& host_;
   TouchState t_;
   TColor surfaceBrush_ = clWhite;  // fills area the surface gains when it grows
+  Bitmap spare_;  // the surface's previous memory, reused when it changes size again
   std::deque<TouchFrame> queued_;
   bool stepping_ = false;
   int setUps_ = 0;  // counts set-ups, so a deferred pass knows whether its test still runs

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/text/TextCheck.h"
+#include "toolkit/base/BandPool.h"
 #include "toolkit/text/FontEngine.h"
 
 namespace pb::test {
@@ -131,6 +132,29 @@ TEST(TextOut, ClippedAtEveryEdge) {
         PrepareCanvas(big, aa, BrushStyle::Solid).TextOut(k.X + M, k.Y + M, "Ag|j()W");
       EXPECT_TRUE(EveryPixelIs(small, [&](int x, int y) { return big.GetPixel(x + M, y + M); }));
     }
+}
+
+// Large text is drawn in bands of rows on several threads, with the pixels of one pass: over a
+// background that varies, with glyphs that overlap, cut by the top and bottom edges.
+TEST(TextOut, LargeTextInBandsAsOnOneThread) {
+  auto draw = [](int threads, bool antialiased, BrushStyle brush, int y) {
+    SetSharedBandThreads(threads);
+    Bitmap b(1500, 300);
+    for (int r = 0; r < b.Height(); ++r)
+      for (int x = 0; x < b.Width(); ++x) b.SetPixel(x, r, TColor((x * 7 + r * 3) & 0xFFFFFF));
+    Canvas c = PrepareCanvas(b, antialiased, brush);
+    c.Font.Size = 150;
+    c.Font.Bold = true;
+    c.TextOut(-15, y, "Wg@fj/|AVAW");
+    return b;
+  };
+  for (bool aa : {false, true})
+    for (BrushStyle brush : {BrushStyle::Solid, BrushStyle::Clear})
+      for (int y : {-40, 0, 120}) {
+        const Bitmap one = draw(1, aa, brush, y);
+        EXPECT_TRUE(draw(3, aa, brush, y) == one) << "aa " << aa << " y " << y;
+      }
+  SetSharedBandThreads(0);
 }
 
 TEST(TextOut, EmptyTextDrawsNothing) {

@@ -1,4 +1,5 @@
-// Font lookup: installed stand-ins, unknown names, a missing font configuration, no fonts.
+// Font lookup (installed stand-ins, unknown names, a missing font configuration, no fonts) and
+// the glyph cache: what it drops and when, and widths measured without rasterising.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -191,6 +192,136 @@ TEST(FontEngine, GlyphRunsHoldTheRasterisedCoverage) {
           ASSERT_EQ(g.Coverage(), raster) << "U+" << std::hex << unsigned(c) << " size " << size;
         }
       }
+}
+
+// Widths come from the loaded outlines without rasterising, and equal the advances of the
+// rasterised glyphs: in every mode, small to large, with emboldening, for missing characters.
+TEST(FontEngine, AdvancesWithoutRasterisingEqualTheRasterisedOnes) {
+  pb::testing::TempDir dir;  // a regular face alone, so bold is emboldened
+  fs::copy_file(FindFontFile("DejaVuSans.ttf"), dir / "DejaVuSans.ttf");
+  std::ofstream(dir / "empty.conf") << "<?xml version=\"1.0\"?><fontconfig></fontconfig>\n";
+  struct Case {
+    const char* Name;
+    std::string Config;
+    std::vector<std::string> Dirs;
+  };
+  const Case cases[] = {{"installed", "", {"/usr/share/fonts"}},
+                        {"emboldened", dir / "empty.conf", {dir.Path()}}};
+  const std::u32string texts[] = {U"Hello, World", U"iiiWWW..", U"0123456789 %/-+",
+                                  U"Gr\u00F6\u00DFe \u20AC \uFFFD", U"\U0001F600\u4E2D"};
+  for (const Case& k : cases) {
+    Warnings warnings;
+    FontEngine measured(Quiet(warnings, k.Config, k.Dirs)),
+        drawn(Quiet(warnings, k.Config, k.Dirs));
+    for (int size : {1, 8, 13, 37, 90, 229})
+      for (bool bold : {false, true})
+        for (bool aa : {false, true}) {
+          TFont font = FontNamed("Arial", bold);
+          font.Size = size;
+          font.Antialiased = aa;
+          for (const std::u32string& text : texts) {
+            int width = 0, rasterised = 0;
+            for (char32_t c : text) width += measured.Get(font)->Advance(c);
+            for (char32_t c : text) rasterised += drawn.Get(font)->Glyph(c).Advance;
+            EXPECT_EQ(width, rasterised) << k.Name << " size " << size << " bold " << bold << " aa "
+                                         << aa << " text " << text.size();
+          }
+        }
+    EXPECT_EQ(measured.CacheBytes(), 0u) << k.Name << ": measuring rasterised glyphs";
+    EXPECT_GT(drawn.CacheBytes(), 0u);
+  }
+}
+
+// An engine whose faces at 20 to 23 points hold the glyphs of "ABCDEFGH", and the bytes each
+// face's glyphs take.
+struct CacheFixture {
+  Warnings warnings;
+  std::vector<std::size_t> bytes;
+  FontEngine engine;
+  explicit CacheFixture(std::size_t limit) : engine(WithLimit(limit)) {
+    FontEngine roomy(Quiet(warnings));
+    for (int size = 20; size <= 23; ++size) bytes.push_back(Fill(roomy.Get(Font(size))));
+  }
+  FontEngine::Options WithLimit(std::size_t limit) {
+    FontEngine::Options o = Quiet(warnings);
+    o.CacheLimitBytes = limit;
+    return o;
+  }
+  static TFont Font(int size) {
+    TFont f = FontNamed("Arial");
+    f.Size = size;
+    return f;
+  }
+  static std::size_t Fill(SizedFont* f) {
+    for (char32_t c : std::u32string(U"ABCDEFGH")) f->Glyph(c);
+    return f->GlyphBytes();
+  }
+  SizedFont* Use(int size) { return engine.Get(Font(size)); }
+};
+
+// Past the limit the faces used least recently lose their glyphs first, until the rest fit.
+TEST(GlyphCache, DropsTheLeastRecentlyUsedFacesFirst) {
+  CacheFixture probe(0);
+  const auto& b = probe.bytes;  // sizes 20, 21, 22, 23
+  ASSERT_LT(b[3], b[0] + b[1]) << "the case below needs the larger sizes to take more";
+  CacheFixture f(b[2] + b[3]);
+  SizedFont* a = f.Use(20);
+  CacheFixture::Fill(a);
+  SizedFont* b21 = f.Use(21);
+  CacheFixture::Fill(b21);
+  SizedFont* c = f.Use(22);
+  CacheFixture::Fill(c);
+  EXPECT_EQ(f.engine.CacheBytes(), b[0] + b[1] + b[2]);  // nothing dropped yet
+  f.Use(20);  // 20 is used again: 21 is now the least recent, and dropping it is enough
+  EXPECT_EQ(b21->GlyphBytes(), 0u);
+  EXPECT_EQ(a->GlyphBytes(), b[0]);
+  EXPECT_EQ(c->GlyphBytes(), b[2]);
+  SizedFont* d = f.Use(23);
+  CacheFixture::Fill(d);
+  f.Use(22);  // order of use: 22, 23, 20; 20 goes
+  EXPECT_EQ(a->GlyphBytes(), 0u);
+  EXPECT_EQ(c->GlyphBytes(), b[2]);
+  EXPECT_EQ(d->GlyphBytes(), b[3]);
+  EXPECT_EQ(f.engine.CacheBytes(), b[2] + b[3]);
+  // Dropped glyphs come back the same.
+  EXPECT_EQ(CacheFixture::Fill(f.Use(21)), b[1]);
+}
+
+// Within a drawing nothing it has used is dropped, however far past the limit, so glyphs held
+// from earlier lines stay valid; the cache shrinks once the outermost drawing ends.
+TEST(GlyphCache, KeepsWhatTheDrawingUsesUntilItEnds) {
+  CacheFixture f(1);
+  FontEngine roomy(Quiet(f.warnings));
+  std::vector<const GlyphImage*> held;
+  {
+    FontEngine::Drawing drawing(f.engine);
+    for (int size = 20; size <= 23; ++size) {
+      FontEngine::Drawing inner(f.engine);  // a nested drawing releases nothing
+      CacheFixture::Fill(f.Use(size));
+      held.push_back(&f.Use(size)->Glyph(U'G'));
+    }
+    f.Use(20);
+    EXPECT_EQ(f.engine.CacheBytes(), f.bytes[0] + f.bytes[1] + f.bytes[2] + f.bytes[3]);
+    for (int size = 20; size <= 23; ++size)
+      EXPECT_EQ(held[size - 20]->Coverage(),
+                roomy.Get(CacheFixture::Font(size))->Glyph(U'G').Coverage())
+          << size;
+  }
+  SizedFont* last = f.Use(23);  // after the drawing only the face asked for keeps its glyphs
+  EXPECT_EQ(f.engine.CacheBytes(), f.bytes[3]);
+  EXPECT_EQ(last->GlyphBytes(), f.bytes[3]);
+}
+
+// Faces used before a drawing began are fair game during it.
+TEST(GlyphCache, DropsFacesFromBeforeTheDrawingDuringIt) {
+  CacheFixture f(1);
+  SizedFont* before = f.Use(20);
+  CacheFixture::Fill(before);
+  FontEngine::Drawing drawing(f.engine);
+  CacheFixture::Fill(f.Use(21));
+  f.Use(22);
+  EXPECT_EQ(before->GlyphBytes(), 0u);
+  EXPECT_EQ(f.engine.CacheBytes(), f.bytes[1]);
 }
 
 }  // namespace

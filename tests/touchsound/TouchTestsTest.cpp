@@ -311,6 +311,22 @@ TEST_F(TouchTest, ASecondRunKeepsTheEarlierDiscsBehindTheNewHatch) {
   EXPECT_FALSE(Passed());
 }
 
+// The surface's memory is reused from one size to the next: what it gains when it grows takes
+// the last brush colour, never what an earlier surface left there. At 1920x1080 the hatched
+// surface (960 x 540) is wider than the photograph's (711 x 601); the first hatch grew from the
+// starting square over white, the second grows over the photograph's brush, the hatch colour.
+TEST_F(TouchTest, AGrownSurfaceTakesTheBrushNotWhatAnEarlierSurfaceLeft) {
+  state.ScreenWidth = 1920;
+  state.ScreenHeight = 1080;
+  Show(V::Touch);
+  const int u = 800, v = 10;  // on the surface, right of the photograph, between hatch lines
+  EXPECT_EQ(WorkAt(480 + u, 270 + v), clWhite);
+  Show(V::Pan);
+  Show(V::Touch);
+  EXPECT_EQ(work.Picture().Width(), 960);
+  EXPECT_EQ(WorkAt(480 + u, 270 + v), TColor(0x00A04000));
+}
+
 TEST_F(TouchTest, AClickOnTheSurfaceLeavesOnlyWithoutATouchScreen) {
   struct Case {
     bool tablet;

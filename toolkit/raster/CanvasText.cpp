@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "toolkit/base/BandPool.h"
 #include "toolkit/raster/Canvas.h"
 #include "toolkit/text/FontEngine.h"
 
@@ -13,6 +14,7 @@ namespace pb {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
+constexpr int kGlyphBandRows = 8;
 
 // Decodes the code point at s[i] and moves i past it; malformed bytes give U+FFFD.
 char32_t NextCodePoint(std::string_view s, std::size_t& i) {
@@ -99,20 +101,37 @@ long long PlaceGlyphs(SizedFont& font, int x, int y, const std::string& utf8, in
 
 // Draws the glyphs in order. One inside the cell that overlaps no glyph before it lies on plain
 // cell colour, so with a table its blends come from there without reading the canvas.
+// A large run is drawn in bands of rows on every core: each band draws its rows of every glyph
+// in the same order, which gives the pixels of one pass.
 void DrawGlyphs(Bitmap& b, const std::vector<PlacedGlyph>& run, long long cellLeft,
                 long long cellTop, long long cellRight, long long cellBottom, const Ink& ink) {
-  long long inkedRight = LLONG_MIN;
-  for (const PlacedGlyph& p : run) {
+  if (run.empty()) return;
+  std::vector<char> onCell(run.size());
+  long long inkedRight = LLONG_MIN, top = LLONG_MAX, bottom = LLONG_MIN;
+  for (std::size_t i = 0; i < run.size(); ++i) {
+    const PlacedGlyph& p = run[i];
     const GlyphImage& g = *p.Glyph;
-    const bool onCell = ink.OverCell && p.Left >= inkedRight && p.Left >= cellLeft &&
-                        p.Left + g.Width <= cellRight && p.Top >= cellTop &&
-                        p.Top + g.Height <= cellBottom;
+    onCell[i] = ink.OverCell && p.Left >= inkedRight && p.Left >= cellLeft &&
+                p.Left + g.Width <= cellRight && p.Top >= cellTop && p.Top + g.Height <= cellBottom;
     inkedRight = std::max(inkedRight, (long long)p.Left + g.Width);
-    const int from = int(std::max(p.Top, 0LL));
-    const int to = int(std::min<long long>(p.Top + g.Height, b.Height()));
-    for (int r = from; r < to; ++r)
-      DrawGlyphRow(b.Row(r), b.Width(), g, int(r - p.Top), p.Left, ink, onCell);
+    top = std::min(top, p.Top);
+    bottom = std::max(bottom, p.Top + g.Height);
   }
+  const int from = int(std::max(top, 0LL)), to = int(std::min<long long>(bottom, b.Height()));
+  auto draw = [&](int bandTop, int bandBottom) {
+    for (std::size_t i = 0; i < run.size(); ++i) {
+      const PlacedGlyph& p = run[i];
+      const int first = int(std::max<long long>(p.Top, bandTop));
+      const int end = int(std::min<long long>(p.Top + p.Glyph->Height, bandBottom));
+      for (int r = first; r < end; ++r)
+        DrawGlyphRow(b.Row(r), b.Width(), *p.Glyph, int(r - p.Top), p.Left, ink, onCell[i]);
+    }
+  };
+  constexpr long long kBandedPixels = 1 << 18;
+  if ((long long)(to - from) * std::min<long long>(cellRight - cellLeft, b.Width()) < kBandedPixels)
+    draw(from, to);
+  else
+    ForEachBand(from, to, kGlyphBandRows, draw);
 }
 
 }  // namespace
@@ -140,7 +159,7 @@ int Canvas::TextWidth(const std::string& utf8) {
   SizedFont* font = FontEngine::Shared().Get(Font);
   if (!font) return 0;
   long long width = 0;
-  for (std::size_t i = 0; i < utf8.size();) width += font->Glyph(NextCodePoint(utf8, i)).Advance;
+  for (std::size_t i = 0; i < utf8.size();) width += font->Advance(NextCodePoint(utf8, i));
   return int(std::min<long long>(width, 1 << 30));
 }
 

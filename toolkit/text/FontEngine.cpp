@@ -59,7 +59,7 @@ FontEngine::FontEngine(Options options)
 }
 
 FontEngine::~FontEngine() {
-  sized_.clear();
+  ForgetSizes();
   files_.clear();
   if (library_) FT_Done_FreeType(library_);
 }
@@ -78,20 +78,44 @@ void FontEngine::SetSharedWarn(std::function<void(const std::string&)> warn) {
 }
 
 SizedFont* FontEngine::Get(const TFont& font) {
-  TrimCache();
-  if (lastSized_ && SameFont(font, lastFont_)) return lastSized_;
+  if (lastSized_ && SameFont(font, lastFont_)) return Use(*lastSized_);
   FontChoice choice = resolver_.Resolve(font.Name, font.Bold);
   FaceFile* file = choice.Path.empty() ? nullptr : OpenFace(choice);
   if (!file) return nullptr;
   int em = EmPixels(font.Size, font.PixelsPerInch);
   auto key = std::make_tuple(file, em, font.Antialiased, choice.SyntheticBold);
-  std::unique_ptr<SizedFont>& sized = sized_[key];
-  if (!sized)
-    sized = std::make_unique<SizedFont>(file->Face, em, font.Antialiased, choice.SyntheticBold,
-                                        cacheBytes_);
+  Sized& sized = sized_[key];
+  if (!sized.Font) {
+    sized.Font = std::make_unique<SizedFont>(file->Face, em, font.Antialiased, choice.SyntheticBold,
+                                             cacheBytes_);
+    sized.InUse = used_.insert(used_.begin(), &sized);
+  }
   lastFont_ = font;
-  lastSized_ = sized.get();
-  return lastSized_;
+  lastSized_ = &sized;
+  return Use(sized);
+}
+
+// Marks the face as used now, then makes room among the others.
+SizedFont* FontEngine::Use(Sized& sized) {
+  sized.LastUse = ++ticks_;
+  if (sized.InUse != used_.begin()) used_.splice(used_.begin(), used_, sized.InUse);
+  if (drawings_ == 0) keepFrom_ = ticks_;
+  TrimCache();
+  return sized.Font.get();
+}
+
+void FontEngine::ForgetSizes() {
+  lastSized_ = nullptr;
+  used_.clear();
+  sized_.clear();
+}
+
+void FontEngine::BeginDrawing() {
+  if (drawings_++ == 0) keepFrom_ = ticks_ + 1;
+}
+
+void FontEngine::EndDrawing() {
+  if (--drawings_ == 0) keepFrom_ = ticks_ + 1;
 }
 
 FontEngine::FaceFile* FontEngine::OpenFace(const FontChoice& choice) {
@@ -112,11 +136,14 @@ FontEngine::FaceFile* FontEngine::OpenFace(const FontChoice& choice) {
   return (files_[key] = std::move(file)).get();
 }
 
-// Drops every cached glyph once the cache outgrows its limit; faces and sizes stay, so the
-// pointers handed out remain valid.
+// Drops the glyphs of the least recently used faces until the cache is within its limit, stopping
+// at the faces that must stay; faces and sizes stay themselves, so the pointers handed out remain
+// valid.
 void FontEngine::TrimCache() {
-  if (cacheBytes_ <= options_.CacheLimitBytes) return;
-  for (auto& [key, sized] : sized_) sized->DropGlyphs();
+  for (auto it = used_.rbegin();
+       cacheBytes_ > options_.CacheLimitBytes && it != used_.rend() && (*it)->LastUse < keepFrom_;
+       ++it)
+    (*it)->Font->DropGlyphs();
 }
 
 }  // namespace pb

@@ -1,8 +1,15 @@
 // Turns a canvas font (name, size in points, bold, anti-aliasing) into a sized face with a glyph
 // cache. Single-threaded, like every drawing.
+//
+// Past its limit the cache drops the glyphs of the faces-at-a-size used least recently, but
+// never those used since the outermost open Drawing began (or, outside one, the face just asked
+// for): a drawing keeps every glyph it has used, however many it needs, and the cache shrinks
+// back to its limit once the drawing is over.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
@@ -29,6 +36,18 @@ class FontEngine {
     std::size_t CacheLimitBytes = std::size_t(64) << 20;  // glyphs are dropped beyond this
   };
 
+  // While one lives on the shared engine, the glyphs used since the outermost began stay.
+  class Drawing {
+   public:
+    explicit Drawing(FontEngine& engine = Shared()) : engine_(engine) { engine_.BeginDrawing(); }
+    ~Drawing() { engine_.EndDrawing(); }
+    Drawing(const Drawing&) = delete;
+    Drawing& operator=(const Drawing&) = delete;
+
+   private:
+    FontEngine& engine_;
+  };
+
   FontEngine();
   explicit FontEngine(Options options);
   ~FontEngine();
@@ -47,10 +66,22 @@ class FontEngine {
   // Which file serves the name in that weight.
   FontChoice Resolve(const std::string& name, bool bold) { return resolver_.Resolve(name, bold); }
   std::size_t CacheBytes() const { return cacheBytes_; }
+  // Forgets every sized face with its glyphs and widths, as a fresh start has none; faces handed
+  // out before are gone. Only between drawings.
+  void ForgetSizes();
+  void BeginDrawing();
+  void EndDrawing();
 
  private:
   struct FaceFile;
+  // A sized face and where it stands in the order of use.
+  struct Sized {
+    std::unique_ptr<SizedFont> Font;
+    std::uint64_t LastUse = 0;
+    std::list<Sized*>::iterator InUse;  // its place in used_
+  };
   FaceFile* OpenFace(const FontChoice& choice);
+  SizedFont* Use(Sized& sized);
   void TrimCache();
 
   Options options_;
@@ -58,10 +89,16 @@ class FontEngine {
   FontResolver resolver_;
   std::size_t cacheBytes_ = 0;
   std::map<std::string, std::unique_ptr<FaceFile>> files_;
-  std::map<std::tuple<FaceFile*, int, bool, bool>, std::unique_ptr<SizedFont>> sized_;
+  std::map<std::tuple<FaceFile*, int, bool, bool>, Sized> sized_;
+  // Every sized face, the most recently used first; uses are counted by ticks_.
+  std::list<Sized*> used_;
+  std::uint64_t ticks_ = 0;
+  // Faces used at or after this tick are kept; the outermost Drawing sets it.
+  std::uint64_t keepFrom_ = 0;
+  int drawings_ = 0;
   // The last request and its answer: successive TextOut calls mostly use one font.
   TFont lastFont_;
-  SizedFont* lastSized_ = nullptr;
+  Sized* lastSized_ = nullptr;
 };
 
 }  // namespace pb

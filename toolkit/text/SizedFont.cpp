@@ -66,6 +66,7 @@ SizedFont::SizedFont(FT_FaceRec_* face, int emPixels, bool antialiased, bool syn
       antialiased_(antialiased),
       syntheticBold_(syntheticBold),
       cacheBytes_(cacheBytes) {
+  asciiAdvances_.fill(-1);
   if (FT_New_Size(face_, &size_) != 0) {
     size_ = nullptr;
     return;
@@ -99,21 +100,48 @@ const GlyphImage& SizedFont::Glyph(char32_t codePoint) {
   if (it == glyphs_.end()) {
     GlyphImage g = Render(codePoint);
     cacheBytes_ += g.Bytes();
+    glyphBytes_ += g.Bytes();
     it = glyphs_.emplace(codePoint, std::move(g)).first;
   }
   if (ascii) ascii_[codePoint] = &it->second;
   return it->second;
 }
 
-// Loads and rasterises the glyph into the face's slot; nullptr when that fails.
-FT_GlyphSlotRec_* SizedFont::Rasterise(char32_t codePoint) {
+int SizedFont::Advance(char32_t codePoint) {
+  const bool ascii = codePoint < ascii_.size();
+  if (ascii && ascii_[codePoint]) return ascii_[codePoint]->Advance;
+  if (ascii && asciiAdvances_[codePoint] >= 0) return asciiAdvances_[codePoint];
+  if (!ascii) {
+    if (auto it = glyphs_.find(codePoint); it != glyphs_.end()) return it->second.Advance;
+    if (auto it = advances_.find(codePoint); it != advances_.end()) return it->second;
+  }
+  // The pen moves by the hinted (and emboldened) advance, which rendering leaves as it is.
+  FT_GlyphSlot slot = Load(codePoint);
+  const int advance = slot ? int((slot->advance.x + 32) >> 6) : 0;
+  if (ascii)
+    asciiAdvances_[codePoint] = advance;
+  else
+    advances_.emplace(codePoint, advance);
+  return advance;
+}
+
+// Loads the hinted glyph into the face's slot, emboldened where the face needs it; nullptr when
+// that fails.
+FT_GlyphSlotRec_* SizedFont::Load(char32_t codePoint) {
   if (!size_ || FT_Activate_Size(size_) != 0) return nullptr;
   FT_UInt index = FT_Get_Char_Index(face_, FT_ULong(codePoint));
   FT_Int32 flags = antialiased_ ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_MONO;
   if (FT_Load_Glyph(face_, index, flags) != 0) return nullptr;
   FT_GlyphSlot slot = face_->glyph;
   if (syntheticBold_) FT_GlyphSlot_Embolden(slot);
-  if (FT_Render_Glyph(slot, antialiased_ ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO) != 0)
+  return slot;
+}
+
+// Loads and rasterises the glyph into the face's slot; nullptr when that fails.
+FT_GlyphSlotRec_* SizedFont::Rasterise(char32_t codePoint) {
+  FT_GlyphSlot slot = Load(codePoint);
+  if (!slot ||
+      FT_Render_Glyph(slot, antialiased_ ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO) != 0)
     return nullptr;
   return slot;
 }
@@ -149,7 +177,8 @@ std::vector<std::uint8_t> GlyphImage::Coverage() const {
 }
 
 void SizedFont::DropGlyphs() {
-  for (const auto& [c, g] : glyphs_) cacheBytes_ -= g.Bytes();
+  cacheBytes_ -= glyphBytes_;
+  glyphBytes_ = 0;
   glyphs_.clear();
   ascii_.fill(nullptr);
 }

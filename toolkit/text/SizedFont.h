@@ -53,12 +53,18 @@ class SizedFont {
   // The glyph of a Unicode code point (the face's missing-glyph box when it has none).
   // The reference stays valid until DropGlyphs.
   const GlyphImage& Glyph(char32_t codePoint);
+  // Glyph(codePoint).Advance, from the loaded outline without rasterising it; kept apart from
+  // the glyphs, so dropping them keeps the widths.
+  int Advance(char32_t codePoint);
   void DropGlyphs();
+  // Memory held by this face's rendered glyphs.
+  std::size_t GlyphBytes() const { return glyphBytes_; }
   // The rasteriser's coverage for the glyph, uncached: what Glyph(codePoint).Coverage() holds.
   std::vector<std::uint8_t> RasterCoverage(char32_t codePoint);
 
  private:
   GlyphImage Render(char32_t codePoint);
+  FT_GlyphSlotRec_* Load(char32_t codePoint);
   FT_GlyphSlotRec_* Rasterise(char32_t codePoint);
   void SetCellMetrics();
 
@@ -68,8 +74,12 @@ class SizedFont {
   bool antialiased_, syntheticBold_;
   int ascent_ = 0, descent_ = 0;
   std::size_t& cacheBytes_;
+  std::size_t glyphBytes_ = 0;
   std::unordered_map<char32_t, GlyphImage> glyphs_;
   std::array<const GlyphImage*, 128> ascii_{};  // quick way to the glyphs of ASCII characters
+  // Advances measured without a glyph: ASCII in the table (-1 not yet), the rest in the map.
+  std::array<int, 128> asciiAdvances_;
+  std::unordered_map<char32_t, int> advances_;
 };
 
 }  // namespace pb
