@@ -8,6 +8,7 @@
 #include <exception>
 #include <iostream>
 #include <new>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "toolkit/input/TouchDevices.h"
 #include "toolkit/media/AudioDevice.h"
 #include "toolkit/platform/Application.h"
+#include "toolkit/base/System.h"
 #include "toolkit/text/FontEngine.h"
 #include "toolkit/ui/MessageBox.h"
 #include "touchsound/SoundClips.h"
@@ -40,23 +42,23 @@ std::string ErrorText(const std::exception& e) {
 
 // Options that print and end: help, version, the monitor list, a bad command line. Returns
 // the exit status, or -1 when the program is to run.
-int PrintingOptions(const pb::CommandLine& line) {
+int PrintingOptions(const pb::CommandLine& line, std::ostream& out, std::ostream& err) {
   using Action = pb::CommandLine::Action;
   switch (line.Do) {
     case Action::Help:
-      std::cout << pb::CommandLineHelp() << "\nUser guide: " << pb::HomePageAddress() << "\n";
+      out << pb::CommandLineHelp() << "\nUser guide: " << pb::HomePageAddress() << "\n";
       return 0;
-    case Action::Version: std::cout << "pixbrook " << PIXBROOK_VERSION << "\n"; return 0;
+    case Action::Version: out << "pixbrook " << PIXBROOK_VERSION << "\n"; return 0;
     case Action::Error:
-      std::cerr << "pixbrook: " << line.Error << "\nTry 'pixbrook --help'.\n";
+      err << "pixbrook: " << line.Error << "\nTry 'pixbrook --help'.\n";
       return 2;
     case Action::ListMonitors: {
       std::vector<pb::MonitorFacts> monitors = pb::ListMonitors();
       if (monitors.empty()) {
-        std::cerr << "pixbrook: no display found\n";
+        err << "pixbrook: no display found\n";
         return 1;
       }
-      for (const pb::MonitorFacts& m : monitors) std::cout << pb::MonitorLine(m) << "\n";
+      for (const pb::MonitorFacts& m : monitors) out << pb::MonitorLine(m) << "\n";
       return 0;
     }
     case Action::Run: break;
@@ -69,7 +71,14 @@ int PrintingOptions(const pb::CommandLine& line) {
 int main(int argc, char** argv) {
   using namespace pb;
   CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-  if (int status = PrintingOptions(line); status >= 0) return status;
+  if (line.Do != CommandLine::Action::Run) {
+    // A program without a console (Windows) shows in a box what it cannot print.
+    std::ostringstream out, err;
+    const bool printing = AttachStandardOutput();
+    int status = PrintingOptions(line, printing ? std::cout : out, printing ? std::cerr : err);
+    if (!printing) SystemMessageBox(kTitle, out.str() + err.str(), DialogButtons::Ok);
+    return status;
+  }
   FontEngine::SetSharedWarn([](const std::string& m) { std::cerr << "pixbrook: " << m << "\n"; });
   std::int64_t startMs = MonotonicMs();
   std::unique_ptr<Trace> trace = Trace::FromEnvironment();
