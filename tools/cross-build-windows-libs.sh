@@ -15,7 +15,7 @@ cache=${PIXBROOK_WIN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/pixbrook-win}
 jobs=${JOBS:-2}
 host=x86_64-w64-mingw32
 toolchain=$here/cmake/MinGW64.cmake
-recipe=2
+recipe=3
 packages="zlib libpng1.6 libjpeg-turbo freetype pixman libsdl2"
 # The Linux run-time package built from each source package.
 runtime="zlib zlib1g
@@ -188,7 +188,8 @@ licence libjpeg-turbo "$src" LICENSE.md README.ijg
 
 say "FreeType"
 src=$(fetch freetype)
-cmake_build "$src" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+# FreeType's gzip support uses the zlib above (its own copy would clash with it when linking).
+cmake_build "$src" -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 licence freetype "$src" LICENSE.TXT docs/FTL.TXT
 
