@@ -1,10 +1,12 @@
 # Pixbrook: `make run` and `make test` do all set-up on a fresh Debian 12 machine.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+WIN_BUILD  ?= build-windows
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 
-.PHONY: all deps build build-asan run test unit-test asan-test e2e-test bench package install clean
+.PHONY: all deps build build-asan run test unit-test asan-test e2e-test bench package install clean \
+	windows windows-test windows-package
 
 all: build
 
@@ -38,10 +40,29 @@ install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 # Every test: unit, pixel and end-to-end tests on the normal build,
-# then the unit and pixel tests again under AddressSanitizer and UBSan.
+# then the unit and pixel tests again under AddressSanitizer and UBSan, then the Windows build's
+# under Wine.
 test: build build-asan
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -L unit
+	@$(MAKE) --no-print-directory windows-test
+
+# The Windows build (MinGW-w64): $(WIN_BUILD)/pixbrook.exe (no console) and pixbrook-cli.exe,
+# statically linked. The libraries are cross-built once from Debian's sources and cached in
+# ~/.cache/pixbrook-win (tools/cross-build-windows-libs.sh).
+windows: deps
+	tools/windows-build.sh $(WIN_BUILD) pixbrook pixbrook-cli
+
+# Its unit, pixel and end-to-end tests under Wine; skipped (with a note) where Wine cannot run.
+windows-test: deps
+	@if tools/wine-can-run.sh; then \
+	  tools/windows-build.sh $(WIN_BUILD) windows-tests && \
+	  cd $(WIN_BUILD) && ctest --output-on-failure -j $(JOBS) -L windows; \
+	else echo "windows-test: skipped, Wine cannot run programs here"; fi
+
+# A portable zip and an installer (NSIS) in $(WIN_BUILD).
+windows-package: windows
+	tools/windows-build.sh $(WIN_BUILD) windows-package
 
 unit-test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L unit

@@ -20,11 +20,11 @@
 #include "app/TouchFlags.h"
 #include "app/Trace.h"
 #include "toolkit/base/Clock.h"
+#include "toolkit/base/System.h"
 #include "toolkit/display/Monitors.h"
 #include "toolkit/input/TouchDevices.h"
 #include "toolkit/media/AudioDevice.h"
 #include "toolkit/platform/Application.h"
-#include "toolkit/base/System.h"
 #include "toolkit/text/FontEngine.h"
 #include "toolkit/ui/MessageBox.h"
 #include "touchsound/SoundClips.h"
@@ -49,9 +49,7 @@ int PrintingOptions(const pb::CommandLine& line, std::ostream& out, std::ostream
       out << pb::CommandLineHelp() << "\nUser guide: " << pb::HomePageAddress() << "\n";
       return 0;
     case Action::Version: out << "pixbrook " << PIXBROOK_VERSION << "\n"; return 0;
-    case Action::Error:
-      err << "pixbrook: " << line.Error << "\nTry 'pixbrook --help'.\n";
-      return 2;
+    case Action::Error: err << "pixbrook: " << line.Error << "\nTry 'pixbrook --help'.\n"; return 2;
     case Action::ListMonitors: {
       std::vector<pb::MonitorFacts> monitors = pb::ListMonitors();
       if (monitors.empty()) {

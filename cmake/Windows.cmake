@@ -15,7 +15,7 @@ set_property(TARGET PkgConfig::SDL2 APPEND PROPERTY INTERFACE_COMPILE_DEFINITION
 set_property(TARGET PkgConfig::PIXMAN APPEND PROPERTY INTERFACE_COMPILE_DEFINITIONS PIXMAN_API=)
 # Windows 10's API (per-monitor DPI awareness, touch metrics), Unicode calls throughout.
 add_compile_definitions(_WIN32_WINNT=0x0A00 WINVER=0x0A00 UNICODE _UNICODE NOMINMAX
-  WIN32_LEAN_AND_MEAN)
+  WIN32_LEAN_AND_MEAN _USE_MATH_DEFINES)
 # Optimised as the Linux build is (-O2), without its debugging information.
 set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
@@ -57,3 +57,8 @@ function(pixbrook_windows_programs)
   pixbrook_windows_resources(pixbrook-cli "Pixbrook command-line tool")
   target_link_options(pixbrook PRIVATE -mwindows)
 endfunction()
+
+# Tests of POSIX services (named pipes, the environment, the DRM tree of Linux, the command-line
+# tool run through a shell) and of the SDL_mixer sound output, left out of the Windows build.
+set(PIXBROOK_POSIX_ONLY_TESTS
+  "/(EdidCliTest|EdidFileTest|LocalSystemTest|SettingsTest|SysfsDrmRegistryTest|ConnectorMatchTest|AudioDeviceTest)\\.cpp$")

@@ -77,8 +77,8 @@ const std::vector<std::string>& FontResolver::FallbackFiles() {
   std::vector<std::string> files;
   for (const std::string& dir : fallbackDirs_) {
     std::error_code ec;
-    fs::recursive_directory_iterator it(Utf8Path(dir), fs::directory_options::skip_permission_denied,
-                                        ec);
+    fs::recursive_directory_iterator it(Utf8Path(dir),
+                                        fs::directory_options::skip_permission_denied, ec);
     for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
       if (IsFontFile(it->path())) files.push_back(Utf8Text(it->path()));
   }

@@ -85,8 +85,7 @@ SystemFonts::SystemFonts(const std::string& configFile) : impl_(std::make_unique
   FcPattern* p = Request({kNoSuchFamily}, false, impl_->Config);
   impl_->GenericFamilies = Families(p);
   FcPatternDestroy(p);
-  if (!impl_->GenericFamilies.empty())
-    impl_->GenericFamilies.erase(impl_->GenericFamilies.begin());
+  if (!impl_->GenericFamilies.empty()) impl_->GenericFamilies.erase(impl_->GenericFamilies.begin());
 }
 
 SystemFonts::~SystemFonts() {

@@ -1,14 +1,14 @@
 // The installed fonts as Windows lists them: the registry's font list (machine-wide and the
 // user's own), whose file names are relative to the Windows font folder unless absolute.
-#include <windows.h>
 #include <shlobj.h>
+#include <windows.h>
 
 #include <algorithm>
 #include <cwctype>
 #include <map>
 
-#include "toolkit/text/SystemFonts.h"
 #include "toolkit/base/WideText.h"
+#include "toolkit/text/SystemFonts.h"
 
 namespace pb {
 
@@ -67,8 +67,7 @@ void ReadFontList(HKEY root, const std::wstring& folder, FaceMap& faces) {
     wchar_t name[16384];
     BYTE data[2 * MAX_PATH + 2] = {};
     DWORD nameLength = 16384, dataSize = sizeof data - 2, type = 0;
-    LONG status =
-        RegEnumValueW(key, index, name, &nameLength, nullptr, &type, data, &dataSize);
+    LONG status = RegEnumValueW(key, index, name, &nameLength, nullptr, &type, data, &dataSize);
     if (status == ERROR_MORE_DATA) continue;  // not a file name of any sensible length
     if (status != ERROR_SUCCESS) break;
     if (type != REG_SZ && type != REG_EXPAND_SZ) continue;

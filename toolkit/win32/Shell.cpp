@@ -2,8 +2,8 @@
 // scheme (or the file's type) is started; no command line is built.
 #include "toolkit/base/Shell.h"
 
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 
 #include "toolkit/base/WideText.h"
 

@@ -1,8 +1,8 @@
 // The operating system's services on Windows, through the wide-character API.
 #include "toolkit/base/System.h"
 
-#include <windows.h>
 #include <shlobj.h>
+#include <windows.h>
 
 #include <cstdio>
 
@@ -60,9 +60,9 @@ std::string LocaleDecimalSeparator() {
 }
 
 bool SetProcessNice(int nice) {
-  DWORD priorityClass = nice >= 19   ? IDLE_PRIORITY_CLASS
-                        : nice > 0   ? BELOW_NORMAL_PRIORITY_CLASS
-                        : nice == 0  ? NORMAL_PRIORITY_CLASS
+  DWORD priorityClass = nice >= 19    ? IDLE_PRIORITY_CLASS
+                        : nice > 0    ? BELOW_NORMAL_PRIORITY_CLASS
+                        : nice == 0   ? NORMAL_PRIORITY_CLASS
                         : nice >= -10 ? HIGH_PRIORITY_CLASS
                                       : REALTIME_PRIORITY_CLASS;
   return SetPriorityClass(GetCurrentProcess(), priorityClass) != 0;
