@@ -54,10 +54,12 @@ windows: deps
 	tools/windows-build.sh $(WIN_BUILD) pixbrook pixbrook-cli
 
 # Its unit, pixel and end-to-end tests under Wine; skipped (with a note) where Wine cannot run.
+# Screens and EDID rows are compared with the Linux build's pixbrook-cli when it is built.
 windows-test: deps
 	@if tools/wine-can-run.sh; then \
 	  tools/windows-build.sh $(WIN_BUILD) windows-tests && \
-	  cd $(WIN_BUILD) && ctest --output-on-failure -j $(JOBS) -L windows; \
+	  cd $(WIN_BUILD) && PIXBROOK_LINUX_CLI=$(abspath $(BUILD))/pixbrook-cli \
+	    ctest --output-on-failure -j $(JOBS) -L windows; \
 	else echo "windows-test: skipped, Wine cannot run programs here"; fi
 
 # A portable zip and an installer (NSIS) in $(WIN_BUILD).
