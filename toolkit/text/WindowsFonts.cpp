@@ -1,7 +1,8 @@
 // The installed fonts as Windows lists them: the registry's font list (machine-wide and the
 // user's own), whose file names are relative to the Windows font folder unless absolute.
-#include <shlobj.h>
 #include <windows.h>
+// after windows.h, which it builds on
+#include <shlobj.h>
 
 #include <algorithm>
 #include <cwctype>

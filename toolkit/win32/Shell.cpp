@@ -2,8 +2,9 @@
 // scheme (or the file's type) is started; no command line is built.
 #include "toolkit/base/Shell.h"
 
-#include <shellapi.h>
 #include <windows.h>
+// after windows.h, which it builds on
+#include <shellapi.h>
 
 #include "toolkit/base/WideText.h"
 

@@ -1,8 +1,9 @@
 // The operating system's services on Windows, through the wide-character API.
 #include "toolkit/base/System.h"
 
-#include <shlobj.h>
 #include <windows.h>
+// after windows.h, which it builds on
+#include <shlobj.h>
 
 #include <cstdio>
 
