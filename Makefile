@@ -84,13 +84,13 @@ deps-windows:
 windows: deps-windows
 	tools/windows-build.sh $(WIN_BUILD) pixbrook pixbrook-cli
 
-# The Windows programs under Wine in Xvfb, compared with this machine's pixbrook-cli (built in
+# The Windows programs under Wine in Xvfb, compared with this machine's programs (built in
 # $(BUILD)). Not part of make test: it needs the cross-built libraries and takes minutes.
-windows-test: deps-run deps-windows $(BUILD)/build.ninja
-	cmake --build $(BUILD) -j $(JOBS) --target pixbrook-cli
+windows-test: deps deps-windows $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target pixbrook pixbrook-cli
 	tools/windows-build.sh $(WIN_BUILD) pixbrook pixbrook-cli
-	cd $(WIN_BUILD) && PIXBROOK_LINUX_CLI=$(abspath $(BUILD))/pixbrook-cli \
-	  ctest --output-on-failure -L '^windows$$'
+	cd $(WIN_BUILD) && PIXBROOK_LINUX=$(abspath $(BUILD))/pixbrook \
+	  PIXBROOK_LINUX_CLI=$(abspath $(BUILD))/pixbrook-cli ctest --output-on-failure -L '^windows$$'
 
 # A portable zip and an installer (NSIS) in $(WIN_BUILD).
 windows-package: windows
@@ -125,4 +125,4 @@ bench: build
 	  status=$$?; python3 tools/bench-ratios.py $(BUILD)/bench.json && exit $$status
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(WIN_BUILD)

@@ -15,4 +15,6 @@ mkdir -p "$(dirname "$WINEPREFIX")"
     touch "$WINEPREFIX/.made"
   fi
 ) 9>"$WINEPREFIX.lock"
+# A Linux video driver (x11, wayland) means nothing to the Windows SDL, which draws through Wine.
+case "${SDL_VIDEODRIVER:-}" in x11 | wayland) unset SDL_VIDEODRIVER ;; esac
 exec wine "$@"
