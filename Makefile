@@ -88,7 +88,7 @@ windows: deps-windows
 # $(BUILD)). Not part of make test: it needs the cross-built libraries and takes minutes.
 windows-test: deps deps-windows $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target pixbrook pixbrook-cli
-	tools/windows-build.sh $(WIN_BUILD) pixbrook pixbrook-cli
+	tools/windows-build.sh $(WIN_BUILD) pixbrook pixbrook-cli windows-package
 	cd $(WIN_BUILD) && PIXBROOK_LINUX=$(abspath $(BUILD))/pixbrook \
 	  PIXBROOK_LINUX_CLI=$(abspath $(BUILD))/pixbrook-cli ctest --output-on-failure -L '^windows$$'
 
