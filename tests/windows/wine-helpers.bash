@@ -8,10 +8,10 @@
 #   wine_reg ARGS...            the registry tool of the prefix (reg add, reg delete)
 #   linux_render F V OUT.png    the Linux pixbrook-cli's render at the server's size
 #
-# The prefix's font list offers the faces that fontconfig gives the Linux build (Liberation
-# Sans, DejaVu Sans, from this machine's font folders) and none of Wine's own, so both builds
-# draw text with the same files: the Windows build through its stand-ins for Arial, Tahoma
-# and Verdana.
+# Wine lists this machine's own font files (Z:\usr\share\fonts) in the prefix's font list and
+# none of its own TrueType faces, so the Windows build draws text with the files fontconfig
+# gives the Linux build: Liberation Sans and DejaVu Sans, through its stand-ins for Arial,
+# Tahoma and Verdana.
 
 : "${PIXBROOK_EXE:?}" "${PIXBROOK_CLI_EXE:?}" "${PIXBROOK_WINEPREFIX:?}" "${PIXBROOK_SOURCE_DIR:?}"
 WINE_RUN="$PIXBROOK_SOURCE_DIR/tools/wine-run.sh"
@@ -20,25 +20,6 @@ wine_setup() {
   export WINEPREFIX=$PIXBROOK_WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   "$WINE_RUN" "$PIXBROOK_CLI_EXE" --version >/dev/null || e2e_fail "Wine cannot run pixbrook-cli.exe"
   trap 'wine_status=$?; wineserver -k >/dev/null 2>&1; (exit $wine_status); e2e_cleanup' EXIT
-  wine_fonts_as_linux
-}
-
-WINE_FONT_LIST='HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts'
-wine_fonts_as_linux() {
-  [ -f "$WINEPREFIX/.fonts-as-linux" ] && return 0
-  local name file
-  "$WINE_RUN" reg delete "$WINE_FONT_LIST" /f >/dev/null 2>&1
-  while IFS='|' read -r name file; do
-    file=$(fc-match -f '%{file}' "$file")
-    "$WINE_RUN" reg add "$WINE_FONT_LIST" /v "$name (TrueType)" /t REG_SZ \
-      /d "$(winepath -w "$file")" /f >/dev/null 2>&1 || e2e_fail "cannot list $file"
-  done <<'EOF'
-Liberation Sans|Liberation Sans:regular
-Liberation Sans Bold|Liberation Sans:bold
-DejaVu Sans|DejaVu Sans:book
-DejaVu Sans Bold|DejaVu Sans:bold
-EOF
-  touch "$WINEPREFIX/.fonts-as-linux"
 }
 
 wine_run() { "$WINE_RUN" "$@"; }
