@@ -38,7 +38,8 @@ expected_rows() {  # the Linux decoding of an EDID file (the Windows one when no
     wine_run "$PIXBROOK_CLI_EXE" edid "$1" | tr -d '\r'
   fi
 }
-info_edid_rows() { wine_run "$PIXBROOK_CLI_EXE" info 2>"$E2E_WORK/info.err" | tr -d '\r' | tail -13; }
+# info's rows 7 to 19: the thirteen EDID rows, after the six of the video mode.
+info_edid_rows() { wine_run "$PIXBROOK_CLI_EXE" info 2>"$E2E_WORK/info.err" | tr -d '\r' | sed -n 7,19p; }
 
 # An attached monitor; one that was attached once, enumerated after it, is ignored.
 add_monitor PBX0001 yes "$E2E_WORK/dell.bin" 'MONITOR\PBX0001'
