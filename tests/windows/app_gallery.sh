@@ -30,6 +30,9 @@ PIXBROOK_TRACE=1 PIXBROOK_TRACE_FILE="$(winepath -w "$E2E_TRACE")" e2e_start "$W
 e2e_wait_until 60 app_has_screen "gallery 0" || e2e_fail "no gallery: $(tail -3 "$E2E_WORK/stderr.log")"
 APP_SEEN=$(grep -c '^screen ' "$E2E_TRACE")
 e2e_expect_screen "$E2E_WORK/linux-gallery.png"
+# Without a window manager nobody gives Wine's window the keyboard; the test does.
+xdotool windowfocus --sync "$(xdotool search --onlyvisible --name Pixbrook | head -1)" ||
+  e2e_fail "the program's window cannot be focused"
 
 read -r x y < <(app_thumbnail_centre 3 3)
 e2e_click "$x" "$y"
