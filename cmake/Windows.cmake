@@ -59,6 +59,7 @@ function(pixbrook_windows_programs)
 endfunction()
 
 # Tests of POSIX services (named pipes, the environment, the DRM tree of Linux, the command-line
-# tool run through a shell) and of the SDL_mixer sound output, left out of the Windows build.
+# tool run through a shell, the sound output's driver chosen through the environment), left out
+# of the Windows build.
 set(PIXBROOK_POSIX_ONLY_TESTS
   "/(EdidCliTest|EdidFileTest|LocalSystemTest|SettingsTest|SysfsDrmRegistryTest|ConnectorMatchTest|AudioDeviceTest)\\.cpp$")
