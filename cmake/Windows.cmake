@@ -25,6 +25,7 @@ find_program(PIXBROOK_WINE wine)
 if(PIXBROOK_WINE)
   set(PIXBROOK_WINEPREFIX "${CMAKE_BINARY_DIR}/wineprefix")
   set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_SOURCE_DIR}/tools/wine-run.sh")
+  string(APPEND PIXBROOK_UNIT_ENVIRONMENT ";PIXBROOK_WINEPREFIX=${PIXBROOK_WINEPREFIX}")
 endif()
 
 # The programs' icon, manifest and version information, as a resource script of their own.
