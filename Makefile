@@ -2,13 +2,15 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 TSAN_BUILD ?= build-tsan
+WIN_BUILD  ?= build-windows
 # make tidy checks the files changed since this commit.
 BASE       ?= origin/main
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 
-.PHONY: all deps deps-run lint-deps programs build build-asan test-build run test unit-test \
-  asan-test tsan-test e2e-test format-check tidy bench package install clean
+.PHONY: all deps deps-run deps-windows lint-deps programs build build-asan test-build run test \
+  unit-test asan-test tsan-test e2e-test format-check tidy bench package install clean \
+  windows windows-test windows-package
 
 all: build
 
@@ -73,6 +75,27 @@ test: test-build build-asan
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -L 'unit|sanitized'
 	$(MAKE) --no-print-directory tsan-test
 
+# The Windows build (MinGW-w64): $(WIN_BUILD)/pixbrook.exe (no console) and pixbrook-cli.exe,
+# statically linked. The libraries are cross-built once from Debian's sources and cached in
+# ~/.cache/pixbrook-win (tools/cross-build-windows-libs.sh).
+deps-windows:
+	@tools/install-deps.sh windows
+
+windows: deps-windows
+	tools/windows-build.sh $(WIN_BUILD) pixbrook pixbrook-cli
+
+# The Windows programs under Wine in Xvfb, compared with this machine's programs (built in
+# $(BUILD)). Not part of make test: it needs the cross-built libraries and takes minutes.
+windows-test: deps deps-windows $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target pixbrook pixbrook-cli
+	tools/windows-build.sh $(WIN_BUILD) pixbrook pixbrook-cli windows-package
+	cd $(WIN_BUILD) && PIXBROOK_LINUX=$(abspath $(BUILD))/pixbrook \
+	  PIXBROOK_LINUX_CLI=$(abspath $(BUILD))/pixbrook-cli ctest --output-on-failure -L '^windows$$'
+
+# A portable zip and an installer (NSIS) in $(WIN_BUILD).
+windows-package: windows
+	tools/windows-build.sh $(WIN_BUILD) windows-package
+
 unit-test: test-build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L unit
 
@@ -102,4 +125,4 @@ bench: build
 	  status=$$?; python3 tools/bench-ratios.py $(BUILD)/bench.json && exit $$status
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(WIN_BUILD)

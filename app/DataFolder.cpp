@@ -1,8 +1,10 @@
-// Finding the documents folder the XDG way and making the program's data folder below it.
+// Finding the documents folder (the system's own record of it, else the XDG way) and making the
+// program's data folder below it.
 #include "app/DataFolder.h"
 
 #include <cstdlib>
 #include <sstream>
+#include <string_view>
 
 #include "toolkit/base/SafeFile.h"
 #include "toolkit/base/System.h"
@@ -10,6 +12,19 @@
 namespace pb {
 
 namespace {
+
+// Windows takes either slash; its own paths use the backslash.
+#ifdef _WIN32
+constexpr char kSeparators[] = "/\\";
+constexpr char kSeparator = '\\';
+constexpr char kProductFolder[] = "Tarnwell\\Pixbrook\\";
+#else
+constexpr char kSeparators[] = "/";
+constexpr char kSeparator = '/';
+constexpr char kProductFolder[] = "Tarnwell/Pixbrook/";
+#endif
+
+bool IsSeparator(char c) { return std::string_view(kSeparators).find(c) != std::string_view::npos; }
 
 std::string EnvOr(const char* name, const std::string& fallback) {
   const char* v = std::getenv(name);
@@ -39,10 +54,10 @@ std::string MakeDir(const std::string& path) {
 
 std::string MakeFolders(const std::string& path) {
   std::string folder = path;
-  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  while (folder.size() > 1 && IsSeparator(folder.back())) folder.pop_back();
   std::string why;
-  for (size_t slash = folder.find('/', 1); slash != std::string::npos;
-       slash = folder.find('/', slash + 1))
+  for (size_t slash = folder.find_first_of(kSeparators, 1); slash != std::string::npos;
+       slash = folder.find_first_of(kSeparators, slash + 1))
     if (why.empty()) why = MakeDir(folder.substr(0, slash));
   if (why.empty()) why = MakeDir(folder);
   return why;
@@ -67,13 +82,14 @@ std::optional<std::string> DocumentsFolderOf(const std::string& home,
 }
 
 std::optional<std::string> FindDocumentsFolder() {
+  if (std::optional<std::string> known = KnownDocumentsFolder()) return known;
   std::string home = HomeFolder();
   return DocumentsFolderOf(home, EnvOr("XDG_CONFIG_HOME", home + "/.config"));
 }
 
 std::string MakeDataFolder(std::string documents) {
-  if (documents.empty() || documents.back() != '/') documents += '/';
-  std::string product = documents + "Tarnwell/Pixbrook/";
+  if (documents.empty() || !IsSeparator(documents.back())) documents += kSeparator;
+  std::string product = documents + kProductFolder;
   (void)MakeFolders(product);
   return product;
 }

@@ -10,7 +10,8 @@ namespace pb {
 std::optional<std::string> DocumentsFolderOf(const std::string& home,
                                              const std::string& configHome);
 
-// The same for this user: the home folder and $XDG_CONFIG_HOME (else home/.config).
+// The same for this user: the system's known documents folder where it keeps one (Windows),
+// else from the home folder and $XDG_CONFIG_HOME (else home/.config).
 std::optional<std::string> FindDocumentsFolder();
 
 // Creates every missing folder along an absolute path. Returns "" when the whole path is a

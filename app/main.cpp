@@ -8,6 +8,7 @@
 #include <exception>
 #include <iostream>
 #include <new>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -40,23 +41,28 @@ std::string ErrorText(const std::exception& e) {
   return e.what();
 }
 
+// One line on the given error stream, as PrintMessage writes it.
+void Say(std::ostream& err, const std::string& text) {
+  err << pb::PrintableText(std::string(kTitle) + ": " + text, true) << std::endl;
+}
+
 // Options that print and end: help, version, the monitor list, a bad command line. Returns
 // the exit status, or -1 when the program is to run.
-int PrintingOptions(const pb::CommandLine& line) {
+int PrintingOptions(const pb::CommandLine& line, std::ostream& out, std::ostream& err) {
   using Action = pb::CommandLine::Action;
   switch (line.Do) {
     case Action::Help:
-      std::cout << pb::CommandLineHelp() << "\nUser guide: " << pb::HomePageAddress() << "\n";
+      out << pb::CommandLineHelp() << "\nUser guide: " << pb::HomePageAddress() << "\n";
       return 0;
-    case Action::Version: std::cout << "pixbrook " << PIXBROOK_VERSION << "\n"; return 0;
-    case Action::Error: pb::PrintMessage(kTitle, line.Error + "\nTry 'pixbrook --help'."); return 2;
+    case Action::Version: out << "pixbrook " << PIXBROOK_VERSION << "\n"; return 0;
+    case Action::Error: Say(err, line.Error + "\nTry 'pixbrook --help'."); return 2;
     case Action::ListMonitors: {
       std::vector<pb::MonitorFacts> monitors = pb::ListMonitors();
       if (monitors.empty()) {
-        pb::PrintMessage(kTitle, "no display found");
+        Say(err, "no display found");
         return 1;
       }
-      for (const pb::MonitorFacts& m : monitors) std::cout << pb::MonitorLine(m) << "\n";
+      for (const pb::MonitorFacts& m : monitors) out << pb::MonitorLine(m) << "\n";
       return 0;
     }
     case Action::Run: break;
@@ -97,7 +103,15 @@ int main(int argc, char** argv) {
   using namespace pb;
   GuardStandardStreams();
   CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-  if (int status = PrintingOptions(line); status >= 0) {
+  if (line.Do != CommandLine::Action::Run) {
+    // A program without a console (Windows) shows in a box what it cannot print.
+    std::ostringstream out, err;
+    const bool printing = AttachStandardOutput();
+    int status = PrintingOptions(line, printing ? std::cout : out, printing ? std::cerr : err);
+    if (!printing) {
+      SystemMessageBox(kTitle, out.str() + err.str(), DialogButtons::Ok);
+      return status;
+    }
     // What was to be printed must have reached standard output (not a full disk, a closed pipe).
     std::string error = StandardOutputError();
     if (status != 0 || error.empty()) return status;

@@ -25,7 +25,7 @@ if(PIXBROOK_FUZZ)
   add_executable(fuzz_edid ${PIXBROOK_FUZZ_ENTRY} ${pb_monitorinfo_SOURCES})
   target_include_directories(fuzz_edid PRIVATE
     ${PIXBROOK_LAYER_INCLUDE}/monitorinfo)
-  target_link_libraries(fuzz_edid PRIVATE pb_toolkit pb_toolkit_posix)
+  target_link_libraries(fuzz_edid PRIVATE pb_toolkit ${PIXBROOK_SYSTEM})
   target_compile_options(fuzz_edid PRIVATE -fsanitize=fuzzer,address,undefined -fno-omit-frame-pointer)
   target_link_options(fuzz_edid PRIVATE -fsanitize=fuzzer,address,undefined)
 endif()

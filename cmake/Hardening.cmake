@@ -1,9 +1,10 @@
 # Release builds carry the distribution's hardening flags, as dpkg-buildflags gives them with
 # every hardening feature on: fortified library calls, stack protection, read-only relocations
-# bound at start-up. The build type keeps choosing optimisation and debug information.
+# bound at start-up. The build type keeps choosing optimisation and debug information. Not in
+# the Windows build, whose linker and run-time know none of them.
 option(PIXBROOK_HARDENING "Add dpkg-buildflags' hardening flags to release builds" ON)
 find_program(PIXBROOK_DPKG_BUILDFLAGS dpkg-buildflags)
-if(PIXBROOK_HARDENING AND NOT PIXBROOK_SANITIZE AND PIXBROOK_DPKG_BUILDFLAGS
+if(PIXBROOK_HARDENING AND NOT PIXBROOK_SANITIZE AND NOT WIN32 AND PIXBROOK_DPKG_BUILDFLAGS
    AND CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
   foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
     execute_process(

@@ -17,13 +17,28 @@ std::string Narrow(const wchar_t* text, DWORD length) {
   return Utf16ToUtf8(std::u16string(reinterpret_cast<const char16_t*>(text), length));
 }
 
+// The loopback address and this computer's own name are this machine: its hive is opened
+// directly. Through the network path it would need the remote registry service, which Windows
+// leaves stopped, and every EDID row would read "N/A".
+bool IsThisComputer(const std::string& target) {
+  if (target == "\\\\127.0.0.1") return true;
+  wchar_t name[MAX_COMPUTERNAME_LENGTH + 1] = {};
+  DWORD length = MAX_COMPUTERNAME_LENGTH + 1;
+  return GetComputerNameW(name, &length) &&
+         CompareStringOrdinal(Wide(target).c_str(), -1,
+                              (L"\\\\" + std::wstring(name, length)).c_str(), -1,
+                              TRUE) == CSTR_EQUAL;
+}
+
 }  // namespace
 
 WindowsRegistry::~WindowsRegistry() { Release(); }
 
 bool WindowsRegistry::Connect(const std::string& target) {
   Release();
-  return RegConnectRegistryW(Wide(target).c_str(), HKEY_LOCAL_MACHINE, &hive_) == ERROR_SUCCESS;
+  const std::wstring machine = Wide(target);
+  return RegConnectRegistryW(IsThisComputer(target) ? nullptr : machine.c_str(), HKEY_LOCAL_MACHINE,
+                             &hive_) == ERROR_SUCCESS;
 }
 
 bool WindowsRegistry::OpenKeyReadOnly(const std::string& path) {

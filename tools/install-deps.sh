@@ -3,6 +3,7 @@
 #   tools/install-deps.sh run    what building and running the programs needs
 #   tools/install-deps.sh test   that and what the tests and benchmarks need (the default)
 #   tools/install-deps.sh lint   the tools of make format-check and make tidy
+#   tools/install-deps.sh windows  the cross compiler, Wine and NSIS of the Windows build
 # Elsewhere it checks with pkg-config and the PATH that the libraries and tools are there,
 # names what is missing, and goes on when nothing is.
 set -e
@@ -12,7 +13,8 @@ case "$what" in
   run) sections="run" ;;
   test) sections="run test" ;;
   lint) sections="lint" ;;
-  *) echo "usage: $0 [run|test|lint]" >&2; exit 2 ;;
+  windows) sections="windows" ;;
+  *) echo "usage: $0 [run|test|lint|windows]" >&2; exit 2 ;;
 esac
 
 # Without apt: the libraries the build links, the tools it runs.

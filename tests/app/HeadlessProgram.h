@@ -87,8 +87,8 @@ struct StartUp {
 class HeadlessProgram {
  public:
   explicit HeadlessProgram(StartUp start = {}) {
-    setenv("HOME", home.Path().c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
+    SetEnvironment("HOME", home.Path());
+    SetEnvironment("XDG_CONFIG_HOME", home / ".config");
     desktop.Answer = start.Answer;
     facts.Available = true;
     facts.Width = start.Width;

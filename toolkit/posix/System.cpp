@@ -35,6 +35,8 @@ std::string HomeFolder() {
   return pw && pw->pw_dir ? std::string(pw->pw_dir) : std::string();
 }
 
+std::optional<std::string> KnownDocumentsFolder() { return std::nullopt; }
+
 std::string MakeFolder(const std::string& path) {
   if (mkdir(path.c_str(), 0755) == 0) return {};
   int error = errno;
@@ -43,6 +45,8 @@ std::string MakeFolder(const std::string& path) {
   if (error == EEXIST) return "a file of that name is in the way";
   return std::strerror(error);
 }
+
+bool AttachStandardOutput() { return true; }
 
 std::string HostName() {
   char name[256] = {};

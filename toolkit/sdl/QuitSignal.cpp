@@ -8,6 +8,28 @@ namespace pb {
 namespace {
 
 volatile std::sig_atomic_t received = 0;
+
+#ifdef _WIN32
+// Without sigaction: std::signal puts a handler in place and gives back the one that was there.
+using Handler = void (*)(int);
+Handler previous[2] = {SIG_DFL, SIG_DFL};
+
+void Note(int signal) {
+  received = signal;
+  Handler before = previous[signal == SIGINT ? 0 : 1];
+  if (before != SIG_DFL && before != SIG_IGN && before != SIG_ERR) {
+    before(signal);
+  } else {
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+  }
+}
+
+void Watch(int signal, Handler& before) {
+  before = std::signal(signal, Note);
+  if (before == SIG_IGN) std::signal(signal, SIG_IGN);
+}
+#else
 struct sigaction previous[2];
 
 void Note(int signal) {
@@ -29,6 +51,7 @@ void Watch(int signal, struct sigaction& before) {
   sigemptyset(&action.sa_mask);
   sigaction(signal, &action, nullptr);
 }
+#endif
 
 }  // namespace
 

@@ -10,6 +10,8 @@
 #include <iostream>
 #include <iterator>
 
+#include "toolkit/base/Utf8Path.h"
+
 namespace pb {
 
 namespace {
@@ -123,7 +125,7 @@ FontEngine::FaceFile* FontEngine::OpenFace(const FontChoice& choice) {
   auto it = files_.find(key);
   if (it != files_.end()) return it->second.get();
   auto file = std::make_unique<FaceFile>();
-  std::ifstream in(choice.Path, std::ios::binary);
+  std::ifstream in(Utf8Path(choice.Path), std::ios::binary);
   file->Data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   if (!library_ || file->Data.empty() ||
       FT_New_Memory_Face(library_, file->Data.data(), FT_Long(file->Data.size()), choice.Index,

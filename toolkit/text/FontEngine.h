@@ -19,6 +19,7 @@
 #include "toolkit/text/Font.h"
 #include "toolkit/text/FontResolver.h"
 #include "toolkit/text/SizedFont.h"
+#include "toolkit/text/SystemFonts.h"
 
 struct FT_LibraryRec_;
 
@@ -30,8 +31,8 @@ int EmPixels(int points, int dpi);
 class FontEngine {
  public:
   struct Options {
-    std::string ConfigFile;  // empty: the system's fontconfig set-up
-    std::vector<std::string> FallbackDirs = {"/usr/share/fonts", "/usr/local/share/fonts"};
+    std::string ConfigFile;  // empty: the system's fontconfig set-up (see SystemFonts)
+    std::vector<std::string> FallbackDirs = SystemFonts::DefaultFolders();
     std::function<void(const std::string&)> Warn;         // empty: one line on standard error
     std::size_t CacheLimitBytes = std::size_t(64) << 20;  // glyphs are dropped beyond this
   };

@@ -1,4 +1,5 @@
-// Finds the font file for a face name and weight: fontconfig first, then known font folders.
+// Finds the font file for a face name and weight: the system's font list first (with a few
+// stand-ins for names it may lack), then known font folders.
 #pragma once
 #include <functional>
 #include <map>
@@ -8,23 +9,16 @@
 #include <utility>
 #include <vector>
 
-struct _FcConfig;
+#include "toolkit/text/SystemFonts.h"
 
 namespace pb {
-
-struct FontChoice {
-  std::string Path;            // empty when no font file exists at all
-  int Index = 0;               // face index inside the file
-  bool SyntheticBold = false;  // bold asked for but the file is a regular face
-};
 
 class FontResolver {
  public:
   using WarnFn = std::function<void(const std::string&)>;
 
-  // configFile empty: the system's fontconfig set-up (FONTCONFIG_FILE is honoured).
+  // configFile: see SystemFonts.
   FontResolver(const std::string& configFile, std::vector<std::string> fallbackDirs, WarnFn warn);
-  ~FontResolver();
   FontResolver(const FontResolver&) = delete;
   FontResolver& operator=(const FontResolver&) = delete;
 
@@ -33,19 +27,17 @@ class FontResolver {
   FontChoice Resolve(const std::string& name, bool bold);
 
  private:
-  std::optional<FontChoice> MatchFontconfig(const std::string& name, bool bold);
-  std::vector<std::string> SubstitutedFamilies(const std::string& name, bool bold) const;
+  std::optional<FontChoice> MatchInstalled(const std::string& name, bool bold);
   FontChoice FromFallbackFiles(bool bold);
   const std::vector<std::string>& FallbackFiles();
   void WarnOnce(const std::string& key, const std::string& message);
 
-  _FcConfig* config_ = nullptr;
+  SystemFonts fonts_;
   std::vector<std::string> fallbackDirs_;
   std::optional<std::vector<std::string>> fallbackFiles_;
   WarnFn warn_;
   std::set<std::string> warned_;
   std::map<std::pair<std::string, bool>, FontChoice> cache_;
-  std::vector<std::string> genericFamilies_;
 };
 
 }  // namespace pb

@@ -1,0 +1,44 @@
+# Helpers for the Windows build's end-to-end tests (sourced after tests/e2e/lib.sh): the
+# programs run under Wine in the build's Wine prefix, one test at a time; the prefix's Wine
+# server is stopped when a script ends, so the next one starts with its own display.
+#
+#   wine_setup                  WINEPREFIX and friends; the prefix made when missing
+#   wine_run PROGRAM.exe ARGS   run a Windows program in the foreground
+#   wine_documents              the Documents folder of the prefix's user, as a Unix path
+#   wine_reg ARGS...            the registry tool of the prefix (reg add, reg delete)
+#   linux_render F V OUT.png    the Linux pixbrook-cli's render at the server's size
+#
+# Wine lists this machine's own font files (Z:\usr\share\fonts) in the prefix's font list and
+# none of its own TrueType faces, so the Windows build draws text with the files fontconfig
+# gives the Linux build: Liberation Sans and DejaVu Sans, through its stand-ins for Arial,
+# Tahoma and Verdana.
+
+: "${PIXBROOK_EXE:?}" "${PIXBROOK_CLI_EXE:?}" "${PIXBROOK_WINEPREFIX:?}" "${PIXBROOK_SOURCE_DIR:?}"
+WINE_RUN="$PIXBROOK_SOURCE_DIR/tools/wine-run.sh"
+
+wine_setup() {
+  export WINEPREFIX=$PIXBROOK_WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  "$WINE_RUN" "$PIXBROOK_CLI_EXE" --version >/dev/null || e2e_fail "Wine cannot run pixbrook-cli.exe"
+  trap 'wine_status=$?; wineserver -k >/dev/null 2>&1; (exit $wine_status); e2e_cleanup' EXIT
+}
+
+wine_run() { "$WINE_RUN" "$@"; }
+
+wine_reg() { "$WINE_RUN" reg "$@" >/dev/null 2>&1; }
+
+wine_documents() {
+  local folder
+  folder=$("$WINE_RUN" cmd /c echo '%USERPROFILE%' 2>/dev/null | tr -d '\r')
+  echo "$(winepath -u "$folder" 2>/dev/null)/Documents"
+}
+
+# The Linux program's render is the reference; without a Linux build at hand, the Windows
+# program's own (rendered under Wine) stands in.
+linux_render() {
+  local out=$3
+  if [ -n "${PIXBROOK_LINUX_CLI:-}" ] && [ -x "$PIXBROOK_LINUX_CLI" ]; then
+    "$PIXBROOK_LINUX_CLI" render "$1" "$2" "${E2E_WIDTH}x${E2E_HEIGHT}" "$out"
+  else
+    wine_run "$PIXBROOK_CLI_EXE" render "$1" "$2" "${E2E_WIDTH}x${E2E_HEIGHT}" "$out"
+  fi || e2e_fail "render $1 $2 failed"
+}

@@ -1,0 +1,15 @@
+#!/bin/bash
+# Cross-builds targets of the Windows build: the libraries once (tools/cross-build-windows-libs.sh,
+# cached), then the given targets in BUILD_FOLDER with cmake/MinGW64.cmake.
+#   tools/windows-build.sh BUILD_FOLDER TARGET...
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=$1
+shift
+prefix=$("$here/tools/cross-build-windows-libs.sh" | tail -1)
+# Configured again only when the library prefix (its versions) changed.
+if ! grep -qxF "PIXBROOK_WINDOWS_PREFIX:PATH=$prefix" "$build/CMakeCache.txt" 2>/dev/null; then
+  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$here/cmake/MinGW64.cmake" \
+    -DPIXBROOK_WINDOWS_PREFIX:PATH="$prefix" -DCMAKE_BUILD_TYPE=Release -DPIXBROOK_BENCHMARKS=OFF
+fi
+cmake --build "$build" -j "${JOBS:-2}" --target "$@"
