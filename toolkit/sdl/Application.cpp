@@ -146,6 +146,23 @@ bool Application::Impl::AwaitDrawable(int index) {
   }
 }
 
+// A Wayland window made hidden takes the largest scale of all outputs, not its own output's:
+// beside an output of another scale its drawable is the wrong size, and a frame of that size
+// breaks the compositor's full-screen rule (which ends the connection). Shown, it is placed on
+// its output full screen and takes that output's scale; nothing appears on Wayland before the
+// first frame's pixels, so it is shown before the drawable is measured. True when shown.
+bool Application::Impl::ShowUnlessSettled(int index) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::strcmp(driver, "wayland") != 0) return false;
+  SDL_PumpEvents();
+  int w = 0, h = 0;
+  SDL_DisplayMode mode{};
+  DrawableSize(window, w, h);
+  if (SDL_GetCurrentDisplayMode(index, &mode) != 0 || (w == mode.w && h == mode.h)) return false;
+  SDL_ShowWindow(window);
+  return true;
+}
+
 bool Application::OpenWindow(const std::string& title, std::string& error, int display) {
   impl_->title = title;
   if (display < 0 || display >= SDL_GetNumVideoDisplays()) {
@@ -166,6 +183,7 @@ bool Application::OpenWindow(const std::string& title, std::string& error, int d
     error = SDL_GetError();
     return false;
   }
+  if (impl_->ShowUnlessSettled(display)) impl_->AwaitDrawable(display);
   if (!impl_->OpenPresenter()) {
     error = SDL_GetError();
     return false;
@@ -227,6 +245,7 @@ bool Application::MoveToDisplay(int display, std::string& error) {
       error = SDL_GetError();
       return false;
     }
+    impl_->ShowUnlessSettled(display);
     impl_->AwaitDrawable(display);
   }
   if (!impl_->OpenPresenter()) {
