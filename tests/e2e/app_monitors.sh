@@ -84,10 +84,5 @@ until wayland_output_shot "$(desktop_below_panel $((OUT_W + GAP)))" "$E2E_WORK/n
   [ "$SECONDS" -ge "$end" ] && e2e_fail "output 1 still shows the program after M"
   sleep 0.2
 done
-e2e_key x
-e2e_wait_exit 10
-[ "$E2E_STATUS" = 0 ] || e2e_fail "exit status $E2E_STATUS"
-# Pixbrook's own messages only: none of libdecor's or the Wayland library's.
-grep -Eiv '^(Pixbrook|pixbrook):' "$E2E_WORK/stderr.log" | grep -q . &&
-  e2e_fail "other messages on standard error: $(cat "$E2E_WORK/stderr.log")"
+wayland_quit_cleanly
 exit 0

@@ -1,17 +1,19 @@
 # A Wayland compositor (weston's X11 backend) inside the test's Xvfb, sourced after lib.sh.
 #
 #   wayland_start OUTPUTS WIDTH HEIGHT [SCALE]   weston with that many outputs of WIDTHxHEIGHT
-#                                               points each; exports WAYLAND_DISPLAY
+#                                               points each (SCALE, else the config's or 1);
+#                                               exports WAYLAND_DISPLAY
 #   wayland_output_window N                     the X window that shows output N
 #   wayland_output_shot REGION OUT.png          an output's pixels cut from the X screen
-#   wayland_expect_checkerboard REGION          waits for test 3,3 exact on that output
+#   wayland_expect_checkerboard REGION [BAR] [DPI]  waits for test 3,3 exact on that output
+#   wayland_quit_cleanly                        X ends the program: status 0, no foreign messages
 # WAYLAND_CONFIG names a weston.ini whose [output] sections set each output's mode and scale;
 # WAYLAND_OUTPUT_NAMES then lists the outputs' names in order (X1 X2 ...).
 
 wayland_start() {
   command -v weston >/dev/null || e2e_fail "weston is not installed (debian-packages.txt)"
   weston --backend=x11-backend.so --use-pixman --output-count="$1" --width="$2" --height="$3" \
-    --scale="${4:-1}" ${WAYLAND_CONFIG:+--config="$WAYLAND_CONFIG"} --socket=pixbrook-e2e --idle-time=0 >"$E2E_WORK/weston.log" 2>&1 &
+    ${4:+--scale="$4"} ${WAYLAND_CONFIG:+--config="$WAYLAND_CONFIG"} --socket=pixbrook-e2e --idle-time=0 >"$E2E_WORK/weston.log" 2>&1 &
   WAYLAND_PID=$!
   # The compositor goes first; the harness's clean-up then sees the script's own status.
   trap 'status=$?; kill $WAYLAND_PID 2>/dev/null; (exit $status); e2e_cleanup' EXIT
@@ -37,11 +39,13 @@ wayland_output_shot() {
 }
 
 # Waits until the output at region shows the one-pixel cyan checkerboard (test 3,3) of an
-# E2E_WIDTH x E2E_HEIGHT screen below the information bar (BAR rows, default 60).
+# E2E_WIDTH x E2E_HEIGHT screen below the information bar (BAR rows, default 60), as
+# pixbrook-cli draws it at DPI (default 96).
 wayland_expect_checkerboard() {
-  local region=$1 bar=${2:-60} ref="$E2E_WORK/render-3-3-${E2E_WIDTH}x${E2E_HEIGHT}.png"
-  local end=$((SECONDS + 10)) diff
-  [ -f "$ref" ] || e2e_render 3 3 "$ref"
+  local region=$1 bar=${2:-60} dpi=${3:-96} end=$((SECONDS + 10)) diff
+  local ref="$E2E_WORK/render-3-3-${E2E_WIDTH}x${E2E_HEIGHT}-$dpi.png"
+  [ -f "$ref" ] || "$PIXBROOK_CLI" render 3 3 "${E2E_WIDTH}x${E2E_HEIGHT}" "$ref" --dpi "$dpi" ||
+    e2e_fail "pixbrook-cli render 3 3 at $dpi DPI failed"
   while :; do
     wayland_output_shot "$region" "$E2E_WORK/output.png"
     diff=$(e2e_diff "$E2E_WORK/output.png" "$ref" "${E2E_WIDTH}x$((E2E_HEIGHT - bar))+0+$bar")
@@ -49,4 +53,15 @@ wayland_expect_checkerboard() {
     [ "$SECONDS" -ge "$end" ] && e2e_fail "the checkerboard on $region differs in $diff pixels"
     sleep 0.2
   done
+}
+
+# X ends the program with status 0, and it wrote only its own messages: none of libdecor's or
+# the Wayland library's.
+wayland_quit_cleanly() {
+  e2e_key x
+  e2e_wait_exit 10
+  [ "$E2E_STATUS" = 0 ] || e2e_fail "exit status $E2E_STATUS"
+  grep -Eiv '^(Pixbrook|pixbrook):' "$E2E_WORK/stderr.log" | grep -q . &&
+    e2e_fail "other messages on standard error: $(cat "$E2E_WORK/stderr.log")"
+  return 0
 }

@@ -82,6 +82,32 @@ bool DrawableIsScaled(SDL_Window* window) {
   return pw > w || ph > h;
 }
 
+bool OnWayland() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && std::strcmp(driver, "wayland") == 0;
+}
+
+// Display `index`'s size in pixels (SDL's own sizes are points on a scaled Wayland output); 0 x 0
+// when unknown.
+void DisplayPixels(int index, int& w, int& h) {
+  std::vector<MonitorFacts> monitors = ListMonitors();
+  w = h = 0;
+  if (std::size_t(index) < monitors.size()) w = monitors[index].Width, h = monitors[index].Height;
+}
+
+// Whether the window's drawable pixels per point differ from those of display `index`, on
+// Wayland, where each output has a scale of its own.
+bool WaylandScaleDiffers(SDL_Window* window, int index) {
+  SDL_Rect b{0, 0, 0, 0};
+  int displayW = 0, displayH = 0;
+  if (!OnWayland() || SDL_GetDisplayBounds(index, &b) != 0 || b.w <= 0) return false;
+  DisplayPixels(index, displayW, displayH);
+  int w = 0, h = 0, pw = 0, ph = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  DrawableSize(window, pw, ph);
+  return displayW > 0 && std::int64_t(pw) * b.w != std::int64_t(displayW) * w;
+}
+
 SDL_Renderer* MakeRenderer(SDL_Window* window, Uint32 kind) {
   SDL_Renderer* r = SDL_CreateRenderer(window, -1, kind | SDL_RENDERER_PRESENTVSYNC);
   return r ? r : SDL_CreateRenderer(window, -1, kind);
@@ -132,9 +158,7 @@ void Application::Impl::Cover(int index) {
 // its pixels are the display's, the events that tell it are let in (for a second at most).
 bool Application::Impl::AwaitDrawable(int index) {
   int wantW = 0, wantH = 0;
-  std::vector<MonitorFacts> monitors = ListMonitors();
-  if (std::size_t(index) < monitors.size())
-    wantW = monitors[index].Width, wantH = monitors[index].Height;
+  DisplayPixels(index, wantW, wantH);
   const std::int64_t end = MonotonicMs() + 1000;
   for (;;) {
     SDL_PumpEvents();
@@ -144,6 +168,22 @@ bool Application::Impl::AwaitDrawable(int index) {
     if (MonotonicMs() >= end) return false;
     SDL_Delay(10);
   }
+}
+
+// A Wayland window made hidden takes the largest scale of all outputs, not its own output's:
+// beside an output of another scale its drawable is the wrong size, and a frame of that size
+// breaks the compositor's full-screen rule (which ends the connection). Shown, it is placed on
+// its output full screen and takes that output's scale; nothing appears on Wayland before the
+// first frame's pixels, so it is shown before the drawable is measured. True when shown.
+bool Application::Impl::ShowUnlessSettled(int index) {
+  if (!OnWayland()) return false;
+  SDL_PumpEvents();
+  int w = 0, h = 0, displayW = 0, displayH = 0;
+  DrawableSize(window, w, h);
+  DisplayPixels(index, displayW, displayH);
+  if (displayW <= 0 || (w == displayW && h == displayH)) return false;
+  SDL_ShowWindow(window);
+  return true;
 }
 
 bool Application::OpenWindow(const std::string& title, std::string& error, int display) {
@@ -166,6 +206,7 @@ bool Application::OpenWindow(const std::string& title, std::string& error, int d
     error = SDL_GetError();
     return false;
   }
+  if (impl_->ShowUnlessSettled(display)) impl_->AwaitDrawable(display);
   if (!impl_->OpenPresenter()) {
     error = SDL_GetError();
     return false;
@@ -218,15 +259,21 @@ bool Application::MoveToDisplay(int display, std::string& error) {
     return false;
   }
   impl_->ClosePresenter();
-  impl_->Cover(display);
-  if (!impl_->AwaitDrawable(display)) {
-    // A Wayland window that moves onto an output of another scale keeps its old scale; one
-    // made there starts with the output's own, so the window is made anew on it.
+  // A Wayland window that moves onto an output of another scale keeps its old scale (and
+  // waiting for it to change is waiting in vain); one made and shown there takes the output's
+  // own, so the window is made anew on it.
+  bool anew = WaylandScaleDiffers(impl_->window, display);
+  if (!anew) {
+    impl_->Cover(display);
+    anew = !impl_->AwaitDrawable(display);
+  }
+  if (anew) {
     SDL_DestroyWindow(impl_->window);
     if (!impl_->MakeWindow(display)) {
       error = SDL_GetError();
       return false;
     }
+    impl_->ShowUnlessSettled(display);
     impl_->AwaitDrawable(display);
   }
   if (!impl_->OpenPresenter()) {

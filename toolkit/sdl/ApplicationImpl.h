@@ -29,6 +29,8 @@ struct Application::Impl {
   // Waits until the window's drawable has display `index`'s pixels (true), or a second has
   // passed (false).
   bool AwaitDrawable(int index);
+  // Shows a new Wayland window whose drawable is not yet display `index`'s (true when shown).
+  bool ShowUnlessSettled(int index);
   // Makes the window over display `index`, hidden, with the icon.
   bool MakeWindow(int index);
   void ApplyIcon();
