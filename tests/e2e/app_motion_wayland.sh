@@ -1,9 +1,13 @@
 #!/bin/bash
-# Frame-locked motion under a Wayland compositor (weston, repainting its output at 60 Hz):
-# presented through a GPU-style renderer with vertical sync, frames wait for the compositor's
-# frame callbacks, so the program is in step: it measures a rate no higher than the
-# compositor's and runs the frame-skipping test. (weston's headless backend has no seat, on
-# which SDL's Wayland video fails; its X11 backend inside Xvfb is used instead.)
+# Frame-locked motion under a Wayland compositor (weston): presented through a GPU-style
+# renderer with vertical sync, frames wait for the compositor's frame callbacks, so the program
+# is in step and measures the rate at which weston repaints. weston's X11 backend has no display
+# clock: it repaints about every 20 ms (a 10 ms timer after each repaint, then a refresh of
+# 16.7 ms less its 7 ms repaint window), not at the 60 Hz of its mode, and waits for a late
+# frame. Its own log of repaint times is the reference: the program's rate must be within 1% of
+# weston's median repaint cycle, or, when weston's own cycle was unsteady (a busy machine delays
+# its timers), no faster than weston's shortest cycles. (weston's headless backend has no seat,
+# on which SDL's Wayland video fails; its X11 backend inside Xvfb is used instead.)
 here=$(dirname "$0")
 . "$here/lib.sh"
 . "$here/app-helpers.bash"
@@ -11,7 +15,7 @@ here=$(dirname "$0")
 
 e2e_start_xvfb 1280 800
 e2e_temp_home
-wayland_start 1 1024 768
+WAYLAND_TIMELINE=1 wayland_start 1 1024 768
 export SDL_RENDER_DRIVER=opengl
 folder="$HOME/Documents/Tarnwell/Pixbrook"
 mkdir -p "$folder"
@@ -21,15 +25,27 @@ app_start --show 23,1
 app_wait_screen "test 23,1"
 grep -q '^refresh not-synchronised$' "$E2E_TRACE" &&
   e2e_fail "not in step under the compositor; stderr: $(tail -3 "$E2E_WORK/stderr.log")"
-# At least 120 single-refresh intervals: two seconds at 60 Hz, longer on a busy machine.
+# At least 120 intervals: under three seconds at weston's rate, longer on a busy machine.
 if e2e_wait_until 40 grep -q '^refresh measured=' "$E2E_TRACE"; then
+  # The estimate over a full window of 240 frames, weston's cycles over the same time.
+  cycles_beyond() { [ "$(wayland_repaint_cycles | wc -l)" -ge "$1" ]; }
+  e2e_wait_until 30 cycles_beyond $(($(wayland_repaint_cycles | wc -l) + 240))
   line=$(grep '^refresh measured=' "$E2E_TRACE" | tail -1)
-  echo "weston at 60 Hz: $line"
   hz=$(sed 's/^refresh measured=\([0-9.]*\) .*/\1/' <<<"$line")
-  awk -v hz="$hz" 'BEGIN { exit !(hz > 0 && hz <= 60.6) }' ||
-    e2e_fail "measured $hz Hz under a compositor that repaints at 60 Hz"
+  read -r n fast median < <(wayland_repaint_cycles | tail -n 240 | sort -n |
+    awk '{ c[NR] = $1 } END { print NR, c[int(NR / 10) + 1], c[int(NR / 2) + 1] }')
+  [ "${n:-0}" -ge 120 ] || e2e_fail "weston logged $n repaint cycles; its log: $(tail -3 "$E2E_WORK/weston.log")"
+  echo "program: $line; weston's repaint cycle: median $median us, tenth percentile $fast us"
+  if awk -v m="$median" -v f="$fast" 'BEGIN { exit !(m <= f * 1.02) }'; then
+    awk -v hz="$hz" -v m="$median" 'BEGIN { r = 1e6 / m; exit !(hz >= r * 0.99 && hz <= r * 1.01) }' ||
+      e2e_fail "measured $hz Hz under weston repainting at $(awk -v m="$median" 'BEGIN { printf "%.3f", 1e6 / m }') Hz"
+  else
+    echo "weston's own cycle was unsteady (a busy machine): checked only that the rate is no higher"
+    awk -v hz="$hz" -v f="$fast" 'BEGIN { exit !(hz > 0 && hz <= 1e6 / f * 1.01) }' ||
+      e2e_fail "measured $hz Hz, faster than weston's shortest repaint cycles ($fast us)"
+  fi
 else
-  echo "weston at 60 Hz: no estimate within 40 s (frames too irregular on this machine)"
+  echo "weston: no estimate within 40 s (frames too irregular on this machine)"
 fi
 e2e_key r
 app_wait_screen frame-skipping

@@ -7,13 +7,16 @@
 #   wayland_output_shot REGION OUT.png          an output's pixels cut from the X screen
 #   wayland_expect_checkerboard REGION [BAR] [DPI]  waits for test 3,3 exact on that output
 #   wayland_quit_cleanly                        X ends the program: status 0, no foreign messages
+#   wayland_repaint_cycles                      weston's repaint cycles so far (WAYLAND_TIMELINE)
 # WAYLAND_CONFIG names a weston.ini whose [output] sections set each output's mode and scale;
-# WAYLAND_OUTPUT_NAMES then lists the outputs' names in order (X1 X2 ...).
+# WAYLAND_OUTPUT_NAMES then lists the outputs' names in order (X1 X2 ...). WAYLAND_TIMELINE=1
+# has weston log the times of its repaints.
 
 wayland_start() {
   command -v weston >/dev/null || e2e_fail "weston is not installed (debian-packages.txt)"
   weston --backend=x11-backend.so --use-pixman --output-count="$1" --width="$2" --height="$3" \
-    ${4:+--scale="$4"} ${WAYLAND_CONFIG:+--config="$WAYLAND_CONFIG"} --socket=pixbrook-e2e --idle-time=0 >"$E2E_WORK/weston.log" 2>&1 &
+    ${4:+--scale="$4"} ${WAYLAND_CONFIG:+--config="$WAYLAND_CONFIG"} --socket=pixbrook-e2e --idle-time=0 \
+    ${WAYLAND_TIMELINE:+--logger-scopes=log,timeline} >"$E2E_WORK/weston.log" 2>&1 &
   WAYLAND_PID=$!
   # The compositor goes first; the harness's clean-up then sees the script's own status.
   trap 'status=$?; kill $WAYLAND_PID 2>/dev/null; (exit $status); e2e_cleanup' EXIT
@@ -64,4 +67,14 @@ wayland_quit_cleanly() {
   grep -Eiv '^(Pixbrook|pixbrook):' "$E2E_WORK/stderr.log" | grep -q . &&
     e2e_fail "other messages on standard error: $(cat "$E2E_WORK/stderr.log")"
   return 0
+}
+
+# The microseconds between one repaint and the next while weston's repaint loop ran without a
+# break, one a line, oldest first. weston's X11 backend has no display clock: a repaint's frame
+# is finished on a 10 ms timer, and the next repaint starts one refresh less the repaint window
+# after that; when no new frame has come by then, the loop stops and the next frame restarts it.
+wayland_repaint_cycles() {
+  awk -F'[][,]' '/"N":"core_repaint_exit_loop"/ { last = 0 }
+    /"N":"core_repaint_begin"/ { t = $2 * 1e6 + $3 / 1e3; if (last) printf "%.0f\n", t - last; last = t }' \
+    "$E2E_WORK/weston.log"
 }

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <random>
+#include <vector>
 
 namespace pb {
 namespace {
@@ -86,6 +87,64 @@ TEST(RefreshEstimator, AFrameLateEveryThirdRefreshStillFindsTheRate) {
   ASSERT_TRUE(e.Converged());
   EXPECT_NEAR(e.Hz(), 120, 0.12);
   EXPECT_EQ(e.Dropped(), 200);
+}
+
+// Frames one and two refreshes apart in repeating patterns, as many late as on time or more:
+// the median interval is then two refreshes, and the mean one and a half (60 Hz read as 40).
+TEST(RefreshEstimator, FramesMixingOneAndTwoRefreshGapsKeepTheShortestAsThePeriod) {
+  struct Pattern {
+    const char* name;
+    std::vector<int> missed;  // refreshes skipped before each frame, repeated
+  } patterns[] = {
+      {"1,2", {0, 1}}, {"1,2,2", {0, 1, 1}}, {"1,1,2", {0, 0, 1}}, {"1,2,3", {0, 1, 2}}};
+  for (double hz : {60.0, 144.0, 239.76}) {
+    for (const Pattern& p : patterns) {
+      RefreshEstimator e;
+      FakeDisplay display(hz, 1e6 / hz / 20);
+      display.Present(e);
+      std::int64_t missed = 0;
+      for (int i = 0; i < 600; ++i) {
+        const int skip = p.missed[std::size_t(i) % p.missed.size()];
+        missed += skip;
+        display.Present(e, skip);
+      }
+      ASSERT_TRUE(e.Converged()) << hz << " Hz, gaps " << p.name;
+      EXPECT_NEAR(e.Hz(), hz, hz * 0.001) << "gaps " << p.name;
+      EXPECT_EQ(e.Dropped(), missed) << hz << " Hz, gaps " << p.name;
+    }
+  }
+}
+
+// A compositor without a display clock (one repainting a fixed time after its last repaint, as
+// weston's X11 backend does) waits for a late frame and repaints when it comes: the delay, of
+// any length, shifts every later refresh. The period is still the cycle between delays.
+TEST(RefreshEstimator, ACompositorThatWaitsForLateFramesIsMeasuredBetweenTheDelays) {
+  for (double cycleUs : {20'000.0, 16'667.0}) {
+    RefreshEstimator e;
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> jitter(-100, 100), delay(0, 15'000);
+    std::bernoulli_distribution late(0.2);
+    double t = 1e6;
+    for (int i = 0; i < 600; ++i) {
+      t += cycleUs + (late(random) ? delay(random) : 0);
+      e.Presented(std::llround(t + jitter(random)));
+    }
+    ASSERT_TRUE(e.Converged()) << cycleUs;
+    EXPECT_NEAR(e.Hz(), 1e6 / cycleUs, 1e6 / cycleUs * 0.002) << cycleUs;
+  }
+}
+
+// Every fifth present returns 0.6 of a period late: 0.4-period intervals, as many as make an
+// estimate, that the others are no whole multiples of. They are not the period.
+TEST(RefreshEstimator, PresentsReturningLateMakeNoFasterRate) {
+  for (double hz : {60.0, 144.0}) {
+    RefreshEstimator e;
+    const double periodUs = 1e6 / hz;
+    for (int i = 0; i < 600; ++i)
+      e.Presented(std::llround(1e6 + i * periodUs + (i % 5 == 4 ? 0.6 * periodUs : 0)));
+    ASSERT_TRUE(e.Converged()) << hz;
+    EXPECT_NEAR(e.Hz(), hz, hz * 0.001);
+  }
 }
 
 TEST(RefreshEstimator, ReportsConvergenceOnceAndThenOnlyMovesBeyondATenthOfAPercent) {

@@ -9,9 +9,10 @@ namespace pb {
 
 class RefreshEstimator {
  public:
-  // At least this many single-refresh intervals make an estimate; the last kWindow intervals
-  // are kept.
+  // At least this many intervals make an estimate, kMinimumSingles of them one refresh long
+  // (however many frames missed refreshes); the last kWindow intervals are kept.
   static constexpr int kMinimumIntervals = 120;
+  static constexpr int kMinimumSingles = 40;
   static constexpr int kWindow = 240;
 
   // A frame reached the display at this time (microseconds on a monotonic clock). Returns
