@@ -19,8 +19,24 @@ grep -qx 'Resolution: 192 x 192 DPI' <<<"$rows" || e2e_fail "resolution: $rows"
 # The program on that output: a whole scale asks no DPI question, and the font test's lines
 # keep their 96-DPI proportions at twice the size, exactly as pixbrook-cli draws them at 192 DPI.
 E2E_WIDTH=1800 E2E_HEIGHT=1200
+# The window has the compositor's keyboard only once it shows: the output's pixels below the
+# compositor's panel, first as its desktop alone, then with the program over them.
+BELOW_PANEL=1800x1000+0+200
+desktop_steady() {
+  wayland_output_shot "$BELOW_PANEL" "$E2E_WORK/desktop.png"
+  sleep 0.3
+  wayland_output_shot "$BELOW_PANEL" "$E2E_WORK/again.png"
+  [ "$(convert "$E2E_WORK/desktop.png" -format '%[fx:maxima]' info:)" != 0 ] &&
+    [ "$(e2e_diff "$E2E_WORK/desktop.png" "$E2E_WORK/again.png")" = 0 ]
+}
+program_shows() {
+  wayland_output_shot "$BELOW_PANEL" "$E2E_WORK/now.png"
+  [ "$(e2e_diff "$E2E_WORK/now.png" "$E2E_WORK/desktop.png")" != 0 ]
+}
+e2e_wait_until 20 desktop_steady || e2e_fail "the compositor's desktop was not drawn"
 app_start
 app_wait_screen "gallery 0"
+e2e_wait_until 10 program_shows || e2e_fail "the program's window does not show on the output"
 grep -q '^question-box' "$E2E_TRACE" && e2e_fail "asked the DPI question at scale 2"
 xdotool windowfocus "$(wayland_output_window 0)"
 e2e_move 900 600
