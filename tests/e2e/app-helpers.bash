@@ -109,3 +109,18 @@ app_dismiss_box() {
   e2e_move $(($3 + $1 / 2)) $(($4 + $2 / 2))
   xdotool key "$5"
 }
+
+# X ends the program with status 0 (what names the step in the message).
+app_quit() {
+  e2e_key x
+  e2e_wait_exit 10
+  [ "$E2E_STATUS" = 0 ] || e2e_fail "exit status $E2E_STATUS${1:+ $1}"
+}
+
+# R opens the frame-skipping test from the gallery, Escape returns to the gallery.
+app_visit_frame_skipping() {
+  e2e_key r
+  app_wait_screen frame-skipping
+  e2e_key Escape
+  app_wait_screen "gallery 0"
+}

@@ -111,6 +111,4 @@ summary=$("$PIXBROOK_CLI" report "$(ls "$reports"/*.json)") || e2e_fail "pixbroo
 [ "$summary" = "1 marked pixel on 1 test; no step with a fault; ended after 0 of $steps steps" ] ||
   e2e_fail "summary after the refused folder: $summary"
 
-e2e_key x
-e2e_wait_exit 10
-[ "$E2E_STATUS" = 0 ] || e2e_fail "exit status $E2E_STATUS"
+app_quit

@@ -49,7 +49,5 @@ app_start
 APP_SEEN=0
 app_wait_screen "gallery 0"
 grep -q '^question-box' "$E2E_TRACE" && e2e_fail "asked the DPI question at a whole scale"
-e2e_key x
-e2e_wait_exit 10
-[ "$E2E_STATUS" = 0 ] || e2e_fail "exit status $E2E_STATUS at 192 DPI"
+app_quit "at 192 DPI"
 exit 0

@@ -49,6 +49,4 @@ hidden=$(grep -c '^pointer hidden$' "$E2E_TRACE")
 sleep 3
 [ "$(grep -c '^pointer hidden$' "$E2E_TRACE")" = "$hidden" ] || e2e_fail "the pointer hid over the gallery"
 
-e2e_key x
-e2e_wait_exit 10
-[ "$E2E_STATUS" = 0 ] || e2e_fail "exit status $E2E_STATUS"
+app_quit

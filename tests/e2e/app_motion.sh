@@ -37,13 +37,8 @@ e2e_render 23 0 "$E2E_WORK/render.png"
   e2e_fail "the persistence test's lower part differs from its render"
 grep -q '^refresh measured=' "$E2E_TRACE" && e2e_fail "a refresh rate was invented"
 
-e2e_key r
-app_wait_screen frame-skipping
-e2e_key Escape
-app_wait_screen "gallery 0"
-e2e_key x
-e2e_wait_exit 10
-[ "$E2E_STATUS" = 0 ] || e2e_fail "exit status $E2E_STATUS"
+app_visit_frame_skipping
+app_quit
 cmp -s "$folder/pix.dat" "$E2E_WORK/pix.dat.before" || e2e_fail "X changed pix.dat"
 grep -q '^error-box ' "$E2E_TRACE" && e2e_fail "a message: $(grep '^error-box ' "$E2E_TRACE")"
 
@@ -56,7 +51,5 @@ app_dismiss_box
 app_wait_screen "gallery 0"
 [ "$(grep -c '^error-box ' "$E2E_TRACE")" = 1 ] || e2e_fail "more than one message"
 [ "$(cat "$folder/motion.dat")" = "frame-locked-motion 7" ] || e2e_fail "start-up rewrote motion.dat"
-e2e_key x
-e2e_wait_exit 10
-[ "$E2E_STATUS" = 0 ] || e2e_fail "exit status $E2E_STATUS after a damaged motion.dat"
+app_quit "after a damaged motion.dat"
 cmp -s "$folder/pix.dat" "$E2E_WORK/pix.dat.before" || e2e_fail "pix.dat changed"

@@ -47,10 +47,5 @@ if e2e_wait_until 40 grep -q '^refresh measured=' "$E2E_TRACE"; then
 else
   echo "weston: no estimate within 40 s (frames too irregular on this machine)"
 fi
-e2e_key r
-app_wait_screen frame-skipping
-e2e_key Escape
-app_wait_screen "gallery 0"
-e2e_key x
-e2e_wait_exit 10
-[ "$E2E_STATUS" = 0 ] || e2e_fail "exit status $E2E_STATUS"
+app_visit_frame_skipping
+app_quit

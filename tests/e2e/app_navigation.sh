@@ -48,6 +48,4 @@ done
 e2e_click 512 400
 app_wait_screen "gallery 0"
 
-e2e_key x
-e2e_wait_exit 10
-[ "$E2E_STATUS" = 0 ] || e2e_fail "exit status $E2E_STATUS"
+app_quit

@@ -49,6 +49,4 @@ app_wait_screen "test 10,0"
 # arrow), it hides after 2 s and leaves the test's pixels alone.
 e2e_move 900 600
 e2e_expect_screen "$E2E_WORK/font192.png" "$(app_below_bar)" 10
-e2e_key x
-e2e_wait_exit 10
-[ "$E2E_STATUS" = 0 ] || e2e_fail "exit status $E2E_STATUS"
+app_quit

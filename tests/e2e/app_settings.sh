@@ -43,7 +43,5 @@ app_wait_screen "gallery 0"
 e2e_key s
 app_wait_screen settings
 toggle 0
-e2e_key x
-e2e_wait_exit 10
-[ "$E2E_STATUS" = 0 ] || e2e_fail "exit status $E2E_STATUS"
+app_quit
 [ "$(app_settings_bytes)" = "1 0 1 0" ] || e2e_fail "X saved $(app_settings_bytes)"

@@ -108,9 +108,7 @@ app_wait_screen "test 25,6"
 sleep 1.2
 e2e_key Escape
 app_wait_screen "gallery 5"
-e2e_key x
-e2e_wait_exit 10
-[ "$E2E_STATUS" = 0 ] || e2e_fail "exit status $E2E_STATUS without a sound output"
+app_quit "without a sound output"
 [ "$(grep -c 'no sound output' "$E2E_WORK/stderr.log")" = 1 ] ||
   e2e_fail "standard error: $(cat "$E2E_WORK/stderr.log")"
 exit 0

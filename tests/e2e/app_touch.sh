@@ -88,9 +88,7 @@ app_has_screen "gallery 5" && e2e_fail "a drag across the pan test's photograph 
 # A plain click beside the photograph, in the middle band, is still a click there.
 e2e_click 300 384
 app_wait_screen "gallery 5"
-e2e_key x
-e2e_wait_exit 10
-[ "$E2E_STATUS" = 0 ] || e2e_fail "exit status $E2E_STATUS"
+app_quit
 
 # No touch screen: a left click on the surface goes back to the gallery.
 unset SDL_MOUSE_TOUCH_EVENTS
@@ -101,9 +99,7 @@ open_touch_test
 e2e_click 512 384
 app_wait_screen "gallery 5"
 grep -q '^bar-title' "$E2E_TRACE" && e2e_fail "the touch test reacted without a touch screen"
-e2e_key x
-e2e_wait_exit 10
-[ "$E2E_STATUS" = 0 ] || e2e_fail "exit status $E2E_STATUS"
+app_quit
 
 # Titles without a touch screen, but the mouse still acting as a finger: the touch the click
 # became passes the test, and the click itself no longer counts, so the test stays.
@@ -115,6 +111,4 @@ e2e_click 512 384
 e2e_wait_file_line "$E2E_TRACE" '^bar-title Test passed!$'
 sleep 0.3
 app_has_screen "gallery 5" && e2e_fail "the click was counted again after its touch"
-e2e_key x
-e2e_wait_exit 10
-[ "$E2E_STATUS" = 0 ] || e2e_fail "exit status $E2E_STATUS"
+app_quit
