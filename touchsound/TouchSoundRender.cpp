@@ -44,8 +44,7 @@ Bitmap RenderTouchSoundTest(int variant, int width, int height) {
   work.Hide();
   QuietHost host;
   TouchSoundTests tests(state, work, host, timers, {silent, silent, silent, silent});
-  Bitmap& picture = fond.EditPicture();
-  picture.Resize(width, height, clWhite);
+  Bitmap& picture = fond.NewPicture(width, height, clWhite);
   Canvas canvas(picture);
   tests.SetUp(canvas, variant);
   fond.Show();
