@@ -10,8 +10,8 @@
 
 #include "toolkit/frame/FrameBuilder.h"
 #include "toolkit/frame/WindowPainter.h"
-#include "toolkit/raster/Blit.h"
 #include "toolkit/raster/BackingStore.h"
+#include "toolkit/raster/Blit.h"
 #include "toolkit/sdl/Presenter.h"
 #include "toolkit/ui/Compositor.h"
 #include "toolkit/ui/Image.h"
@@ -146,9 +146,9 @@ class SharedScreen : public Screen {
  protected:
   void Present(bool full = false) {
     sent_ = painter_.Paint(painter_.Build({&main_, &bar_}), window_, full,
-                   [&](const std::vector<Rect>& areas) {
-                     for (const Rect& r : areas) Blit(window_, {0, 0}, display_, r);
-                   });
+                           [&](const std::vector<Rect>& areas) {
+                             for (const Rect& r : areas) Blit(window_, {0, 0}, display_, r);
+                           });
   }
   // The display shows the reference composition, and the window's memory holds exactly the
   // picture's pixels while the picture lives there.
