@@ -1,15 +1,16 @@
 // Presenting into the window's own pixels (WindowPainter): only the areas that changed are
 // redrawn and sent to the display, and a full-window picture may live in those pixels.
 #include <SDL.h>
-#ifdef _WIN32
-#include <windows.h>
-#endif
 
 #include <unordered_set>
 
 #include "toolkit/base/Clock.h"
 #include "toolkit/frame/WindowPainter.h"
 #include "toolkit/sdl/Presenter.h"
+
+#ifdef _WIN32
+#include <windows.h>  // GdiFlush
+#endif
 
 namespace pb {
 
