@@ -23,13 +23,13 @@ struct Screen {
   std::vector<Image*> thumbs;
   Label readout{&bar};
   Bitmap pixels;  // the window's, lent to fond's picture
-  std::shared_ptr<ScreenLease> lease = std::make_shared<ScreenLease>();
-  WindowPainter painter{lease};
+  std::shared_ptr<BackingStore> store = std::make_shared<BackingStore>();
+  WindowPainter painter{store};
 
   Screen(int width, int height) : w(width), h(height), pixels(width, height, clBlack) {
     main.SetBounds(0, 0, w, h);
     fond.SetBounds(0, 0, w, h);
-    fond.ShareScreen(lease);
+    fond.ShareScreen(store);
     surface.SetBounds(w / 4, h / 4, w / 2, h / 2);
     surface.SetPicture(Bitmap(w / 2, h / 2, 0x00A04000));
     surface.Hide();
@@ -50,7 +50,7 @@ struct Screen {
     font.Color = clWhite;
     readout.SetFont(font);
     Present();
-    fond.EditPicture().Resize(w, h, 0x808080);  // into the window's pixels
+    fond.NewPicture(w, h, 0x808080);  // into the window's pixels
     Present();
   }
   ~Screen() {

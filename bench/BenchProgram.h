@@ -68,8 +68,8 @@ struct Program {
   TForm1 form1{timers, state, bar, desktop, desktop, {silent, silent, silent, silent}};
   EventRouter router;
   Bitmap window;  // lent to fond's picture, so it goes last
-  std::shared_ptr<ScreenLease> lease = std::make_shared<ScreenLease>();
-  WindowPainter painter{lease};
+  std::shared_ptr<BackingStore> store = std::make_shared<BackingStore>();
+  WindowPainter painter{store};
 
   // Start-up at width x height; false with the reason in desktop.Errors.
   bool Start(int width, int height) {
@@ -85,7 +85,7 @@ struct Program {
     router.AddForm(form1);
     router.AddForm(bar);
     window.Resize(width, height, clBlack);
-    form1.fond.ShareScreen(lease);
+    form1.fond.ShareScreen(store);
     Present(true);
     return true;
   }

@@ -56,12 +56,10 @@ void TestScreen::ShowTest() {
 // A test this build cannot draw shows black.
 void TestScreen::DrawCurrentTest() {
   c_.fond.Show();
-  Bitmap& picture = c_.fond.EditPicture();
   const TestId test = s_.CurrentTest;
-  if (PaintsWholeScreen(test.Family()))
-    picture.Allocate(s_.ScreenWidth, s_.ScreenHeight);
-  else
-    picture.Resize(s_.ScreenWidth, s_.ScreenHeight, clWhite);
+  Bitmap& picture =
+      c_.fond.NewPicture(s_.ScreenWidth, s_.ScreenHeight,
+                         PaintsWholeScreen(test.Family()) ? std::nullopt : std::optional(clWhite));
   Canvas canvas(picture);
   canvas.Font.PixelsPerInch = s_.ScreenDpi;  // test text follows the monitor's logical DPI
   try {
@@ -145,13 +143,12 @@ void TestScreen::RefreshTick() {
 // keys step on from there and Escape returns to the gallery as usual.
 void TestScreen::ShowFrameSkipping() {
   TakeScreen(kFrameSkippingTitle);
-  Bitmap& picture = c_.fond.EditPicture();
-  picture.Allocate(s_.ScreenWidth, s_.ScreenHeight);
+  c_.fond.Show();
+  Bitmap& picture = c_.fond.NewPicture(s_.ScreenWidth, s_.ScreenHeight, std::nullopt);
   Canvas canvas(picture);
   canvas.Font.PixelsPerInch = s_.ScreenDpi;
   const bool inStep = w_.PresentsInStep();
   DrawFrameSkipping(canvas, inStep);
-  c_.fond.Show();
   skipping_ = inStep;
   refreshes_ = 0;
   if (inStep) {
@@ -183,8 +180,7 @@ void TestScreen::ShowGallery() {
 }
 
 void TestScreen::DrawHidden(int family) {
-  Bitmap& picture = c_.fond.EditPicture();
-  picture.Resize(s_.ScreenWidth, s_.ScreenHeight, clWhite);
+  Bitmap& picture = c_.fond.NewPicture(s_.ScreenWidth, s_.ScreenHeight, clWhite);
   Canvas canvas(picture);
   canvas.Font.PixelsPerInch = s_.ScreenDpi;
   try {

@@ -24,4 +24,15 @@ class TouchHost {
   virtual void ShowGallery() = 0;
 };
 
+// A host with no window, bar or sound: for drawing the tests headless and for fuzzing them.
+class QuietTouchHost : public TouchHost {
+ public:
+  void SetBarTitle(const std::string&) override {}
+  void TouchReadout(int, int) override {}
+  void PointerReadouts(int, int, TColor) override {}
+  void PlayOk() override {}
+  void PresentNow() override {}
+  void ShowGallery() override {}
+};
+
 }  // namespace pb

@@ -17,16 +17,6 @@ class SilentPlayer : public AudioPlayer {
   bool Playing() const override { return false; }
 };
 
-// A set-up touches none of these; a render has no bar or screen.
-struct QuietHost : TouchHost {
-  void SetBarTitle(const std::string&) override {}
-  void TouchReadout(int, int) override {}
-  void PointerReadouts(int, int, TColor) override {}
-  void PlayOk() override {}
-  void PresentNow() override {}
-  void ShowGallery() override {}
-};
-
 }  // namespace
 
 Bitmap RenderTouchSoundTest(int variant, int width, int height) {
@@ -42,10 +32,9 @@ Bitmap RenderTouchSoundTest(int variant, int width, int height) {
   Image work{&form};
   fond.SetBounds(0, 0, width, height);
   work.Hide();
-  QuietHost host;
+  QuietTouchHost host;  // a set-up touches none of it; a render has no bar or screen
   TouchSoundTests tests(state, work, host, timers, {silent, silent, silent, silent});
-  Bitmap& picture = fond.EditPicture();
-  picture.Resize(width, height, clWhite);
+  Bitmap& picture = fond.NewPicture(width, height, clWhite);
   Canvas canvas(picture);
   tests.SetUp(canvas, variant);
   fond.Show();

@@ -19,15 +19,6 @@
 namespace pb {
 namespace {
 
-struct QuietHost : TouchHost {
-  void SetBarTitle(const std::string&) override {}
-  void TouchReadout(int, int) override {}
-  void PointerReadouts(int, int, TColor) override {}
-  void PlayOk() override {}
-  void PresentNow() override {}
-  void ShowGallery() override {}
-};
-
 struct Screen {
   int Width, Height;
 };
@@ -121,7 +112,7 @@ class Fuzzer {
   TimerQueue timers_{[this] { return now_; }};
   ProgramState state_;
   Image work_;
-  QuietHost host_;
+  QuietTouchHost host_;
   TouchTests tests_{state_, work_, host_, timers_};
   TouchContacts contacts_;
 };

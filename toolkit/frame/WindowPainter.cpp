@@ -1,52 +1,89 @@
 // Painting frames into a window's own pixels.
 #include "toolkit/frame/WindowPainter.h"
 
+#include <cstring>
+
+#include "toolkit/base/BandPool.h"
+
 namespace pb {
 
 namespace {
 
+// Rows of a large area given to one thread, as for a frame's redraw.
+constexpr int kBandRows = 64;
+
 // The layer of the picture living in the window's pixels when it lies beneath everything
 // drawn, over the whole window and opaque; frame.Layers.size() when there is none.
-std::size_t TenantLayer(const Frame& frame, const ScreenLease& lease, const Rect& bounds) {
-  for (std::size_t i = 0; i < frame.Layers.size(); ++i) {
+std::size_t TenantLayer(const Frame& frame, const Bitmap* tenant, const Rect& bounds) {
+  for (std::size_t i = 0; tenant && i < frame.Layers.size(); ++i) {
     const Layer& l = frame.Layers[i];
-    if (l.Pixels == lease.Tenant() && l.Dest == bounds && !l.Key) return i;
+    if (l.Pixels == tenant && l.Dest == bounds && !l.Key) return i;
   }
   return frame.Layers.size();
 }
 
-}  // namespace
-
-const Frame& WindowPainter::Build(const std::vector<const Form*>& forms) {
-  lease_->Restore();
-  return builder_.Build(forms);
+void CopyRows(const Rect& r, const std::function<void(int y)>& row) {
+  ForEachBand(r.Top, r.Bottom, kBandRows, [&](int top, int bottom) {
+    for (int y = top; y < bottom; ++y) row(y);
+  });
 }
 
-std::vector<Rect> WindowPainter::Paint(const Frame& frame, PixelView pixels, bool full) {
+}  // namespace
+
+std::vector<Rect> WindowPainter::Paint(const Frame& frame, PixelView pixels, bool full,
+                                       const Send& send) {
   const Rect bounds = pixels.Bounds();
   if (pixels.Stride == pixels.Width)
-    lease_->Offer(pixels.Data, pixels.Width, pixels.Height);
+    store_->Offer(pixels.Data, pixels.Width, pixels.Height);
   else
-    lease_->Withdraw();
+    store_->Withdraw();
   // A picture that moved in has drawn over what the window showed.
-  if (lease_->TakeMovedIn()) full = true;
+  if (store_->TakeMovedIn()) full = true;
   std::vector<Rect> areas = full ? std::vector<Rect>{bounds} : ChangedAreas(shown_, frame);
-  for (const Rect& r : lease_->TakeRestored()) areas.push_back(r);
-  // The picture stays in the window's pixels only while it shows beneath everything; what is
-  // drawn above it first has the picture's pixels there kept aside.
-  const std::size_t tenant = TenantLayer(frame, *lease_, bounds);
-  if (tenant == frame.Layers.size()) lease_->Evict();
-  for (std::size_t i = tenant + 1; i < frame.Layers.size(); ++i)
-    lease_->Cover(frame.Layers[i].Dest);
+  // The picture stays in the window's pixels only while it shows beneath everything; where
+  // something is drawn above it, its pixels are kept aside first.
+  const std::size_t tenant = TenantLayer(frame, store_->Tenant(), bounds);
+  if (tenant == frame.Layers.size()) store_->Evict();
   std::vector<Rect> drawn;
   for (const Rect& a : areas) {
     const Rect r = a.Intersect(bounds);
     if (r.Empty()) continue;
-    DrawFrame(frame, pixels, r);
+    for (std::size_t i = tenant + 1; i < frame.Layers.size(); ++i)
+      Cover(pixels, frame.Layers[i].Dest.Intersect(r));
     drawn.push_back(r);
   }
+  for (const Rect& r : drawn) DrawFrame(frame, pixels, r);
+  if (send && !drawn.empty()) send(drawn);
+  Uncover(pixels);
   shown_ = frame;
   return drawn;
+}
+
+void WindowPainter::Cover(PixelView pixels, const Rect& area) {
+  if (area.Empty()) return;
+  if (covered_ == patches_.size()) patches_.emplace_back();
+  Patch& p = patches_[covered_++];
+  p.Area = area;
+  p.Pixels.resize(std::size_t(area.Width()) * area.Height());
+  const std::size_t rowBytes = std::size_t(area.Width()) * 4;
+  CopyRows(area, [&](int y) {
+    std::memcpy(p.Pixels.data() + std::size_t(y - area.Top) * area.Width(),
+                pixels.Row(y) + area.Left, rowBytes);
+  });
+}
+
+// Overlapping patches all hold the picture's own pixels, so the order only matters for
+// clarity: the last kept is put back first.
+void WindowPainter::Uncover(PixelView pixels) {
+  while (covered_ > 0) {
+    const Patch& p = patches_[--covered_];
+    const Rect& r = p.Area;
+    const std::size_t rowBytes = std::size_t(r.Width()) * 4;
+    CopyRows(r, [&](int y) {
+      std::memcpy(pixels.Row(y) + r.Left, p.Pixels.data() + std::size_t(y - r.Top) * r.Width(),
+                  rowBytes);
+    });
+  }
 }
 
 }  // namespace pb

@@ -14,8 +14,8 @@
 #include "toolkit/frame/FrameTiming.h"
 #include "toolkit/frame/RefreshEstimator.h"
 #include "toolkit/input/TouchFrame.h"
+#include "toolkit/raster/BackingStore.h"
 #include "toolkit/raster/Bitmap.h"
-#include "toolkit/raster/ScreenLease.h"
 #include "toolkit/ui/EventRouter.h"
 #include "toolkit/ui/Events.h"
 #include "toolkit/ui/Form.h"
@@ -51,8 +51,8 @@ class Application {
   int ScreenWidth() const;
   int ScreenHeight() const;
   // The window's own pixels, which a full-screen picture of the first form may live in (see
-  // Image::ShareScreen); only the window's pixels without a GPU are lent.
-  std::shared_ptr<ScreenLease> ScreenMemory() const;
+  // Image::ShareScreen and BackingStore); only the window's pixels without a GPU are lent.
+  std::shared_ptr<BackingStore> ScreenMemory() const;
   // How frames reach the screen: "texture" (GPU renderer) or "surface" (window pixels).
   std::string PresenterName() const;
 

@@ -1,7 +1,6 @@
 // A 32-bit off-screen picture: rows of 0x00RRGGBB words, top row first.
 #pragma once
 #include <cstdint>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -11,39 +10,40 @@
 
 namespace pb {
 
-class ScreenLease;
-
+// A value: copies and moves carry the pixels, == compares them. A picture normally owns its
+// memory; one may instead be drawn in memory lent to it (Borrow), such as a window's pixels, so
+// that drawing it writes that memory directly. Borrowed memory stays with the picture it was
+// lent to: a copy, or a picture moved from it, owns its pixels.
 class Bitmap {
  public:
   Bitmap() = default;
   Bitmap(int width, int height, TColor fill = clWhite);
-  // A copy, or a moved-from picture that lives in the window's memory, takes its pixels into
-  // memory of its own and shares no lease.
-  Bitmap(const Bitmap& other);
-  Bitmap(Bitmap&& other) noexcept;
+  Bitmap(const Bitmap& other) { CopyOwn(other); }
+  Bitmap(Bitmap&& other) noexcept { TakeFrom(std::move(other)); }
   Bitmap& operator=(const Bitmap& other);
   Bitmap& operator=(Bitmap&& other) noexcept;
-  ~Bitmap();
-
-  // From now on the picture moves into the window's memory whenever it is sized to it (by
-  // Resize or Allocate); it then draws straight onto the screen. See ScreenLease.
-  void ShareScreen(std::shared_ptr<ScreenLease> lease);
-  bool OnScreen() const;
-  // Puts back the picture's pixels that lie under something else on the screen; every reader
-  // and editor outside the presenter calls it first (Image does).
-  void Uncover() const;
+  ~Bitmap() = default;
 
   int Width() const { return width_; }
   int Height() const { return height_; }
   bool Empty() const { return width_ <= 0 || height_ <= 0; }
   Rect Bounds() const { return {0, 0, width_, height_}; }
 
-  // Resizes to width x height, every pixel set to fill.
+  // Resizes to width x height, every pixel set to fill. At an unchanged size the picture keeps
+  // the memory it has, lent or its own.
   void Resize(int width, int height, TColor fill = clWhite);
   // Resizes to width x height without setting the pixels, for a drawing that paints every one
   // of them: until then their values are unspecified. Saves a pass over the whole picture.
   void Allocate(int width, int height);
   void Fill(TColor colour);
+
+  // From now on the picture is width x height words of memory, rows one after another, that it
+  // does not own and that must outlive its use there; their values are the picture's pixels.
+  // Its own memory is freed.
+  void Borrow(std::uint32_t* memory, int width, int height);
+  bool Borrowed() const { return borrowed_; }
+  // Takes the pixels of lent memory into memory of its own, before the memory goes.
+  void Own();
 
   // Pixel access in TColor terms; reads outside give black, writes outside do nothing.
   TColor GetPixel(int x, int y) const;
@@ -59,20 +59,16 @@ class Bitmap {
   friend bool operator==(const Bitmap& a, const Bitmap& b);
 
  private:
-  friend class ScreenLease;
   std::size_t Count() const { return std::size_t(width_) * std::size_t(height_); }
-  // Moves the picture into the window's memory when it is offered at this size (true), or
-  // out of it, without its pixels, when not (false); the caller then sizes its own memory.
-  bool Place(int width, int height);
-  // Leaves the window's memory, taking the pixels along when keep is set.
-  void MoveOut(bool keep);
   void TakeFrom(Bitmap&& other);
   void CopyOwn(const Bitmap& other);
+  // Width x height in memory of its own, the pixels unset.
+  void OwnSized(int width, int height);
 
   int width_ = 0, height_ = 0;
   NoFillVector<std::uint32_t> data_;  // Allocate writes nothing
-  std::uint32_t* pixels_ = nullptr;   // data_'s, or the window's memory
-  std::shared_ptr<ScreenLease> lease_;
+  std::uint32_t* pixels_ = nullptr;   // data_'s, or the lent memory
+  bool borrowed_ = false;
 };
 
 }  // namespace pb

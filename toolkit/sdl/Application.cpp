@@ -288,7 +288,7 @@ bool Application::MoveToDisplay(int display, std::string& error) {
   return true;
 }
 
-std::shared_ptr<ScreenLease> Application::ScreenMemory() const { return impl_->screen; }
+std::shared_ptr<BackingStore> Application::ScreenMemory() const { return impl_->screen; }
 
 int Application::ScreenWidth() const { return impl_->width; }
 int Application::ScreenHeight() const { return impl_->height; }

@@ -65,7 +65,7 @@ struct Application::Impl {
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<Presenter> presenter;
   // The window's pixels, lent to the base form's full-screen picture by the surface presenter.
-  std::shared_ptr<ScreenLease> screen = std::make_shared<ScreenLease>();
+  std::shared_ptr<BackingStore> screen = std::make_shared<BackingStore>();
   bool fullFrame = true;         // redraw everything at the next frame
   std::string title;             // the window's, for error boxes too
   int width = 0, height = 0;     // drawable pixels

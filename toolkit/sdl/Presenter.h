@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "toolkit/frame/FrameTiming.h"
-#include "toolkit/raster/ScreenLease.h"
+#include "toolkit/raster/BackingStore.h"
 #include "toolkit/ui/Form.h"
 
 struct SDL_Renderer;
@@ -31,8 +31,8 @@ class Presenter {
 
 std::unique_ptr<Presenter> MakeTexturePresenter(SDL_Renderer* renderer);
 // nullptr when the window's pixels cannot be written as XRGB words. The window's pixels are
-// lent through lease.
+// lent through store (see BackingStore).
 std::unique_ptr<Presenter> MakeSurfacePresenter(SDL_Window* window,
-                                                std::shared_ptr<ScreenLease> lease);
+                                                std::shared_ptr<BackingStore> store);
 
 }  // namespace pb

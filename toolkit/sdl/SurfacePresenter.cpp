@@ -8,6 +8,10 @@
 #include "toolkit/frame/WindowPainter.h"
 #include "toolkit/sdl/Presenter.h"
 
+#ifdef _WIN32
+#include <windows.h>  // GdiFlush
+#endif
+
 namespace pb {
 
 namespace {
@@ -21,8 +25,8 @@ bool XrgbWords(const SDL_Surface* s) {
 
 class SurfacePresenter : public Presenter {
  public:
-  SurfacePresenter(SDL_Window* window, std::shared_ptr<ScreenLease> lease)
-      : window_(window), painter_(std::move(lease)) {}
+  SurfacePresenter(SDL_Window* window, std::shared_ptr<BackingStore> store)
+      : window_(window), painter_(std::move(store)) {}
   FrameTiming Present(const std::vector<const Form*>& forms, bool full) override;
   void WindowResized() override;
   const char* Name() const override { return "surface"; }
@@ -59,17 +63,28 @@ bool SurfacePresenter::Draw(const Frame& frame, bool full, FrameTiming& timing) 
   if (s != surface_) full = true;
   surface_ = s;
   if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
-  std::vector<SDL_Rect> rects;
   PixelView view(static_cast<std::uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4);
-  for (const Rect& r : painter_.Paint(frame, view, full)) {
-    rects.push_back({r.Left, r.Top, r.Width(), r.Height()});
-    timing.RedrawnPixels += std::int64_t(r.Width()) * r.Height();
-  }
+  bool sent = true, handed = false;
+  // SDL copies the areas to the display before it returns (the X server's copy, a texture
+  // upload, a blit from the window's bitmap), so the painter may take back what lies over a
+  // picture in the window's pixels right after.
+  painter_.Paint(frame, view, full, [&](const std::vector<Rect>& areas) {
+    std::vector<SDL_Rect> rects;
+    for (const Rect& r : areas) {
+      rects.push_back({r.Left, r.Top, r.Width(), r.Height()});
+      timing.RedrawnPixels += std::int64_t(r.Width()) * r.Height();
+    }
+    timing.ComposedMs = MonotonicMs();
+    timing.HandedMs = MonotonicMs();
+    handed = true;
+    sent = SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size())) == 0;
+#ifdef _WIN32
+    GdiFlush();  // the blit from the window's bitmap may wait in GDI's batch otherwise
+#endif
+  });
   if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-  timing.ComposedMs = MonotonicMs();
-  timing.HandedMs = MonotonicMs();
-  return rects.empty() ||
-         SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size())) == 0;
+  if (!handed) timing.ComposedMs = timing.HandedMs = MonotonicMs();
+  return sent;
 }
 
 FrameTiming SurfacePresenter::Present(const std::vector<const Form*>& forms, bool full) {
@@ -90,9 +105,9 @@ FrameTiming SurfacePresenter::Present(const std::vector<const Form*>& forms, boo
 }  // namespace
 
 std::unique_ptr<Presenter> MakeSurfacePresenter(SDL_Window* window,
-                                                std::shared_ptr<ScreenLease> lease) {
+                                                std::shared_ptr<BackingStore> store) {
   if (!XrgbWords(SDL_GetWindowSurface(window))) return nullptr;
-  return std::make_unique<SurfacePresenter>(window, std::move(lease));
+  return std::make_unique<SurfacePresenter>(window, std::move(store));
 }
 
 }  // namespace pb

@@ -6,18 +6,40 @@
 
 namespace pb {
 
+Image::~Image() {
+  if (store_) store_->Forget(picture_);
+}
+
+// A hidden picture does not draw over what the window shows: it leaves the window's memory,
+// with its pixels, before it is edited.
 Bitmap& Image::EditPicture() {
   Invalidate();
-  // A hidden picture does not draw over what the window shows: it leaves the window's memory,
-  // with its pixels, until it is edited while visible again.
-  picture_.ShareScreen(Visible() ? lease_ : nullptr);
-  picture_.Uncover();
+  if (!Visible() && store_ && store_->Tenant() == &picture_) store_->Evict();
   return picture_;
 }
 
-void Image::ShareScreen(std::shared_ptr<ScreenLease> lease) {
-  lease_ = std::move(lease);
-  picture_.ShareScreen(Visible() ? lease_ : nullptr);
+Bitmap& Image::NewPicture(int width, int height, std::optional<TColor> fill) {
+  Invalidate();
+  if (Visible() && store_ && store_->Lend(picture_, width, height)) {
+    if (fill) picture_.Fill(*fill);
+    return picture_;
+  }
+  if (store_ && store_->Tenant() == &picture_) {
+    // The old pixels are not wanted: the picture leaves the window's memory without them.
+    store_->Forget(picture_);
+    picture_ = Bitmap();
+  }
+  if (fill) {
+    picture_.Resize(width, height, *fill);
+  } else {
+    picture_.Allocate(width, height);
+  }
+  return picture_;
+}
+
+void Image::ShareScreen(std::shared_ptr<BackingStore> store) {
+  if (store_ && store_ != store && store_->Tenant() == &picture_) store_->Evict();
+  store_ = std::move(store);
 }
 
 void Image::SetPicture(Bitmap picture) {
@@ -63,7 +85,6 @@ std::optional<std::uint32_t> Image::KeyPixel() const {
 }
 
 const Bitmap& Image::Shown() const {
-  picture_.Uncover();
   bool sameSize = picture_.Width() == Width() && picture_.Height() == Height();
   if (!stretch_ || sameSize || picture_.Empty()) return picture_;
   if (scaledRevision_ != Revision() || scaled_.Width() != Width() || scaled_.Height() != Height()) {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "toolkit/raster/ScreenLease.h"
+#include "toolkit/raster/BackingStore.h"
 #include "toolkit/ui/Control.h"
 
 namespace pb {
@@ -12,18 +12,21 @@ namespace pb {
 class Image : public Control {
  public:
   explicit Image(Control* parent = nullptr) : Control(parent) {}
+  ~Image() override;
 
   // The picture as shown; an empty picture shows nothing.
-  const Bitmap& Picture() const {
-    picture_.Uncover();
-    return picture_;
-  }
+  const Bitmap& Picture() const { return picture_; }
   // The picture for drawing on it; counts as a change of the picture.
   Bitmap& EditPicture();
-  // The picture moves into the window's own memory whenever it takes the window's size while
-  // the image is visible, so that drawing it is drawing the screen (see ScreenLease); for a
-  // full-screen image. Edited while hidden, it draws in memory of its own.
-  void ShareScreen(std::shared_ptr<ScreenLease> lease);
+  // A new picture of width x height for drawing on it, every pixel fill, or left unset without
+  // one (for a drawing that paints every pixel); counts as a change of the picture. While the
+  // image is visible and shares the screen, a picture of the window's size is made in the
+  // window's own memory, so that drawing it is drawing the screen (see BackingStore); else in
+  // the picture's own memory, reused.
+  Bitmap& NewPicture(int width, int height, std::optional<TColor> fill);
+  // The window's memory this image's pictures may be drawn in; for a full-screen image.
+  // Hidden, or edited while hidden, the picture keeps to memory of its own.
+  void ShareScreen(std::shared_ptr<BackingStore> store);
   void SetPicture(Bitmap picture);
   // Empties the picture. Its memory is kept for the next picture, since fresh memory for a
   // full-screen picture is slow to touch for the first time.
@@ -54,7 +57,7 @@ class Image : public Control {
 
  private:
   Bitmap picture_;
-  std::shared_ptr<ScreenLease> lease_;
+  std::shared_ptr<BackingStore> store_;
   bool stretch_ = false;
   bool autoSize_ = false;
   bool transparent_ = false;
