@@ -63,8 +63,11 @@ struct Screen {
       thumbs.back()->SetPicture(Bitmap(110, 110, 0x00404040 + i));
     }
   }
-  // Builds the frame and redraws what changed, as the window presenter does.
-  void Present() { painter.Paint(painter.Build({&main, &bar}), pixels, false); }
+  // Builds the frame and redraws what changed, as the window presenter does; send sees the
+  // window's pixels as the display takes them.
+  void Present(const WindowPainter::Send& send = {}) {
+    painter.Paint(painter.Build({&main, &bar}), pixels, false, send);
+  }
 };
 
 void BM_Frame_NewTest(benchmark::State& state) {
@@ -92,9 +95,15 @@ void BM_Frame_MovingSquare(benchmark::State& state) {
     benchmark::DoNotOptimize(s.pixels.Data());
   }
   pb::bench::CheckDrawn(state, s.pixels, "the frame");
-  if (s.pixels.GetPixel(x + 16, s.h / 2 + 16) != clBlack ||
-      s.pixels.GetPixel(x > 16 ? x - 16 : x + 48, s.h / 2 + 16) != TColor(0x808080))
-    pb::bench::Fail(state, "the square is not where it moved");
+  // Once more, looked at as the display takes the frame.
+  x = (x + 8) % (s.w - 32);
+  s.square.SetLeft(x);
+  bool moved = false;
+  s.Present([&](const std::vector<Rect>&) {
+    moved = s.pixels.GetPixel(x + 16, s.h / 2 + 16) == clBlack &&
+            s.pixels.GetPixel(x > 16 ? x - 16 : x + 48, s.h / 2 + 16) == TColor(0x808080);
+  });
+  if (!moved) pb::bench::Fail(state, "the square is not where it moved");
 }
 
 void BM_Frame_GalleryHover(benchmark::State& state) {
