@@ -229,6 +229,25 @@ TEST(FontEngine, AdvancesWithoutRasterisingEqualTheRasterisedOnes) {
         }
     EXPECT_EQ(measured.CacheBytes(), 0u) << k.Name << ": measuring rasterised glyphs";
     EXPECT_GT(drawn.CacheBytes(), 0u);
+    // A glyph measured first is rasterised from the outline the measure loaded: the same image
+    // as one rasterised straight away.
+    for (int size : {1, 8, 13, 37, 90, 229})
+      for (bool bold : {false, true})
+        for (bool aa : {false, true}) {
+          TFont font = FontNamed("Arial", bold);
+          font.Size = size;
+          font.Antialiased = aa;
+          for (const std::u32string& text : texts)
+            for (char32_t c : text) {
+              const GlyphImage& a = measured.Get(font)->Glyph(c);
+              const GlyphImage& b = drawn.Get(font)->Glyph(c);
+              EXPECT_TRUE(a.Left == b.Left && a.Top == b.Top && a.Advance == b.Advance &&
+                          a.Width == b.Width && a.Height == b.Height &&
+                          a.Coverage() == b.Coverage())
+                  << k.Name << " size " << size << " bold " << bold << " aa " << aa << " U+"
+                  << std::hex << unsigned(c);
+            }
+        }
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_GLYPH_H
 #include FT_SIZES_H
 #include FT_SYNTHESIS_H
 #include FT_TRUETYPE_TABLES_H
@@ -41,6 +42,16 @@ bool SameRow(const GlyphImage& g, GlyphImage::RowExtent a, GlyphImage::RowExtent
   return a.Begin == b.Begin && a.End == b.End &&
          std::equal(g.Alphas.begin() + a.Offset, g.Alphas.begin() + a.Offset + (a.End - a.Begin),
                     g.Alphas.begin() + b.Offset);
+}
+
+// Outlines kept per face and size between a measure and a drawing: a few hundred bytes each.
+constexpr std::size_t kOutlineLimitBytes = 4 << 20;
+
+// Memory an outline glyph holds: its record, points with their tags, and contour ends.
+std::size_t OutlineBytes(FT_Glyph glyph) {
+  const FT_Outline& o = reinterpret_cast<FT_OutlineGlyph>(glyph)->outline;
+  return sizeof(FT_OutlineGlyphRec) + std::size_t(o.n_points) * (sizeof(FT_Vector) + 1) +
+         std::size_t(o.n_contours) * sizeof(short);
 }
 
 void BuildRows(const FT_Bitmap& src, GlyphImage& g) {
@@ -118,6 +129,13 @@ int SizedFont::Advance(char32_t codePoint) {
   // The pen moves by the hinted (and emboldened) advance, which rendering leaves as it is.
   FT_GlyphSlot slot = Load(codePoint);
   const int advance = slot ? int((slot->advance.x + 32) >> 6) : 0;
+  FT_Glyph outline = nullptr;
+  if (slot && slot->format == FT_GLYPH_FORMAT_OUTLINE && FT_Get_Glyph(slot, &outline) == 0) {
+    // Outlines measured but never drawn (text measured off the screen) stay bounded.
+    if (outlineBytes_ > kOutlineLimitBytes) DropOutlines();
+    outlines_.emplace(codePoint, outline);
+    outlineBytes_ += OutlineBytes(outline);
+  }
   if (ascii)
     asciiAdvances_[codePoint] = advance;
   else
@@ -148,6 +166,23 @@ FT_GlyphSlotRec_* SizedFont::Rasterise(char32_t codePoint) {
 
 GlyphImage SizedFont::Render(char32_t codePoint) {
   GlyphImage g;
+  if (auto it = outlines_.find(codePoint); it != outlines_.end()) {
+    // The outline Advance loaded and hinted: rasterised as the slot would be, not loaded again.
+    FT_Glyph glyph = it->second;
+    outlineBytes_ -= OutlineBytes(glyph);
+    outlines_.erase(it);
+    const FT_Render_Mode mode = antialiased_ ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO;
+    if (FT_Glyph_To_Bitmap(&glyph, mode, nullptr, 1) == 0) {
+      const auto* b = reinterpret_cast<FT_BitmapGlyph>(glyph);
+      g.Advance = Advance(codePoint);
+      g.Left = b->left;
+      g.Top = b->top;
+      BuildRows(b->bitmap, g);
+      FT_Done_Glyph(glyph);
+      return g;
+    }
+    FT_Done_Glyph(glyph);
+  }
   FT_GlyphSlot slot = Rasterise(codePoint);
   if (!slot) return g;
   g.Advance = int((slot->advance.x + 32) >> 6);
@@ -176,7 +211,14 @@ std::vector<std::uint8_t> GlyphImage::Coverage() const {
   return out;
 }
 
+void SizedFont::DropOutlines() {
+  for (auto& [codePoint, glyph] : outlines_) FT_Done_Glyph(glyph);
+  outlines_.clear();
+  outlineBytes_ = 0;
+}
+
 void SizedFont::DropGlyphs() {
+  DropOutlines();
   cacheBytes_ -= glyphBytes_;
   glyphBytes_ = 0;
   glyphs_.clear();

@@ -9,6 +9,7 @@
 struct FT_FaceRec_;
 struct FT_SizeRec_;
 struct FT_GlyphSlotRec_;
+struct FT_GlyphRec_;
 
 namespace pb {
 
@@ -54,7 +55,8 @@ class SizedFont {
   // The reference stays valid until DropGlyphs.
   const GlyphImage& Glyph(char32_t codePoint);
   // Glyph(codePoint).Advance, from the loaded outline without rasterising it; kept apart from
-  // the glyphs, so dropping them keeps the widths.
+  // the glyphs, so dropping them keeps the widths. The hinted outline is kept until the glyph
+  // is rasterised, so a glyph measured, then drawn, is loaded and hinted once.
   int Advance(char32_t codePoint);
   void DropGlyphs();
   // Memory held by this face's rendered glyphs.
@@ -64,6 +66,7 @@ class SizedFont {
 
  private:
   GlyphImage Render(char32_t codePoint);
+  void DropOutlines();
   FT_GlyphSlotRec_* Load(char32_t codePoint);
   FT_GlyphSlotRec_* Rasterise(char32_t codePoint);
   void SetCellMetrics();
@@ -80,6 +83,10 @@ class SizedFont {
   // Advances measured without a glyph: ASCII in the table (-1 not yet), the rest in the map.
   std::array<int, 128> asciiAdvances_;
   std::unordered_map<char32_t, int> advances_;
+  // Hinted outlines loaded by Advance and not yet rasterised, with their bytes (not counted in
+  // the glyph cache, and dropped with its glyphs or beyond a few megabytes).
+  std::unordered_map<char32_t, FT_GlyphRec_*> outlines_;
+  std::size_t outlineBytes_ = 0;
 };
 
 }  // namespace pb
