@@ -12,6 +12,9 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#if defined(__unix__)
+#include <sys/resource.h>
+#endif
 
 #include "Bench.h"
 #include "BenchProgram.h"
@@ -29,6 +32,18 @@ void ReturnFreedMemory() {
 #endif
 }
 
+// Page faults of the process so far (each the first touch of a page new to it), or 0 where
+// they cannot be read.
+double PageFaults() {
+#if defined(__unix__)
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return double(usage.ru_minflt);
+#else
+  return 0;
+#endif
+}
+
 void BM_FirstShowing(benchmark::State& state) {
   const int family = int(state.range(0)), variant = int(state.range(1));
   const int width = int(state.range(2)), height = int(state.range(3));
@@ -37,6 +52,7 @@ void BM_FirstShowing(benchmark::State& state) {
   const std::string what =
       "first showing of test " + std::to_string(family) + "," + std::to_string(variant);
   std::unique_ptr<Program> program;
+  double faults = 0;
   for (auto _ : state) {
     state.PauseTiming();
     program.reset();
@@ -50,11 +66,14 @@ void BM_FirstShowing(benchmark::State& state) {
     }
     if (prepared)
       while (program->form1.Preparation.PrepareNext()) {}
+    const double before = PageFaults();
     state.ResumeTiming();
     program->form1.ThumbnailClick(test);
     program->Present();
     benchmark::DoNotOptimize(program->window.Data());
+    faults += PageFaults() - before;
   }
+  state.counters["page_faults"] = faults / double(state.iterations());
   if (program->state.CurrentTest != test) return Fail(state, what + ": another test showed");
   // Between frames the window holds the test's picture alone; the touch tests draw theirs on
   // the surface above it.

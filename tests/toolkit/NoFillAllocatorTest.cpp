@@ -1,5 +1,5 @@
-// Pixel memory: vectors grow, shrink and move their contents at every block size, and on Linux
-// big blocks start on a huge-page boundary, which huge pages need.
+// Pixel memory: vectors grow, shrink and move their contents at every block size; on Linux big
+// blocks start on a huge-page boundary, which huge pages need, and are reused once freed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,8 +12,8 @@
 namespace pb {
 namespace {
 
-// Sizes in words on both sides of the megabyte where blocks change kind, and beyond 2 MB.
-constexpr std::size_t kSizes[] = {1, 1000, (1 << 18) - 1, 1 << 18, (1 << 19) + 7, 3 << 20};
+// Sizes in words on both sides of the half megabyte where blocks change kind, and beyond 2 MB.
+constexpr std::size_t kSizes[] = {1, 1000, (1 << 17) - 1, 1 << 17, (1 << 19) + 7, 3 << 20};
 
 TEST(NoFillAllocator, GrowingAndShrinkingKeepTheContents) {
   for (std::size_t from : kSizes)
@@ -32,10 +32,22 @@ TEST(NoFillAllocator, GrowingAndShrinkingKeepTheContents) {
 
 #if defined(__linux__)
 TEST(NoFillAllocator, BigBlocksStartOnAHugePage) {
-  for (std::size_t words : {std::size_t(1) << 18, std::size_t(3) << 20}) {
+  for (std::size_t words : {std::size_t(1) << 17, std::size_t(3) << 20}) {
     NoFillVector<std::uint32_t> v(words);
     EXPECT_EQ(reinterpret_cast<std::uintptr_t>(v.data()) % (std::size_t(2) << 20), 0u) << words;
   }
+}
+#endif
+
+#if defined(__linux__) && !defined(__SANITIZE_ADDRESS__)
+// A freed big block is handed out again for the same whole huge pages: memory written before.
+TEST(NoFillAllocator, AFreedBigBlockIsReusedAtTheSameSize) {
+  const std::size_t bytes = std::size_t(3) << 20;
+  void* first = AllocatePixelMemory(bytes);
+  FreePixelMemory(first, bytes);
+  void* again = AllocatePixelMemory(bytes + 5);
+  EXPECT_EQ(again, first);
+  FreePixelMemory(again, bytes + 5);
 }
 #endif
 

@@ -11,10 +11,10 @@
 
 namespace pb {
 
-// Memory for pixels. Blocks of a megabyte and more are, on Linux, aligned to and rounded up to
-// whole 2 MB pages and advised to be backed by huge pages: the first write to memory new to the
-// process takes a page fault per 4 KB page (some milliseconds per megabyte), a huge page one
-// fault per 2 MB. Elsewhere they are plain blocks.
+// Memory for pixels. Blocks of half a megabyte and more (a row of 3840 pixels 40 high) are, on
+// Linux, aligned to and rounded up to whole 2 MB pages and advised to be backed by huge pages:
+// the first write to memory new to the process takes a page fault per 4 KB page (some
+// milliseconds per megabyte), a huge page one fault per 2 MB. Elsewhere they are plain blocks.
 void* AllocatePixelMemory(std::size_t bytes);
 // Frees a block from AllocatePixelMemory, given the same size.
 void FreePixelMemory(void* block, std::size_t bytes) noexcept;
