@@ -21,7 +21,7 @@ TForm1::TForm1(TimerQueue& timers, ProgramState& state, TForm2& bar, Desktop& de
       touchSound_(state, work, *this, timers, sounds),
       inspection_({state, bar, fond, *this, *this, desktop, timers,
                    [this](const std::string& title) { SetBarTitle(title); }}),
-      Preparation(screen_, pages_, state) {
+      Preparation(screen_, pages_, touchSound_.Touch(), state) {
   Caption = "Pixbrook";
   SetColor(clBlack);
   fond.Hide();

@@ -2,6 +2,7 @@
 #include "app/GalleryPreparation.h"
 
 #include "touchsound/TestPictures.h"
+#include "touchsound/TouchTests.h"
 
 namespace pb {
 
@@ -26,6 +27,11 @@ bool GalleryPreparation::PrepareNext() {
   if (!flowerDecoded_) {
     flowerDecoded_ = true;
     FlowerPicture();  // the touch tests' photograph
+    return true;
+  }
+  if (!touchMemory_) {
+    touchMemory_ = true;
+    touch_.PrepareMemory();
     return true;
   }
   done_ = true;

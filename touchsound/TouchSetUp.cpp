@@ -2,6 +2,7 @@
 // and drawing. The surface is never cleared, so every test draws on what the last one left.
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "touchsound/TestPictures.h"
 #include "touchsound/TouchTests.h"
@@ -13,6 +14,7 @@ namespace {
 constexpr int kPhotoWidth = kFlowerWidth, kPhotoHeight = kFlowerHeight;
 constexpr int kWindowWidth = 355, kWindowHeight = 300;
 constexpr TColor kTouchHatch = 0x00A04000, kFivePointHatch = 0x00002090;
+constexpr TColor kUnsetSurface = 0x00FF00FF;
 
 // Place, control size, bitmap size and stretch of the surface in each variant.
 struct SurfaceLayout {
@@ -61,16 +63,61 @@ SurfaceLayout LayoutOf(TouchSoundVariant test, int W, int H) {
 void TouchTests::ResizeSurface(int width, int height) {
   const Bitmap& old = work_.Picture();
   if (old.Width() == width && old.Height() == height) return;
-  spare_.Allocate(width, height);
-  Canvas c(spare_);
+  Bitmap next = TakeMemory(width, height);
+  next.Allocate(width, height);
+  Canvas c(next);
   c.Draw(0, 0, old);
   const int keptWidth = std::min(old.Width(), width), keptHeight = std::min(old.Height(), height);
   c.Brush = {surfaceBrush_, BrushStyle::Solid};
   c.FillRect(keptWidth, 0, width, keptHeight);
   c.FillRect(0, keptHeight, width, height);
   Bitmap previous = std::move(work_.EditPicture());
-  work_.SetPicture(std::move(spare_));
+  work_.SetPicture(std::move(next));
   spare_ = std::move(previous);
+}
+
+namespace {
+
+std::int64_t PixelCount(const Bitmap& b) { return std::int64_t(b.Width()) * b.Height(); }
+
+}  // namespace
+
+// Memory that holds width x height: the spare when it is large enough, else the smallest
+// prepared block that is, else the spare to grow.
+Bitmap TouchTests::TakeMemory(int width, int height) {
+  const std::int64_t need = std::int64_t(width) * height;
+  if (PixelCount(spare_) >= need) return std::move(spare_);
+  auto best = ready_.end();
+  for (auto it = ready_.begin(); it != ready_.end(); ++it)
+    if (PixelCount(*it) >= need && (best == ready_.end() || PixelCount(*it) < PixelCount(*best)))
+      best = it;
+  if (best == ready_.end()) return std::move(spare_);
+  Bitmap taken = std::move(*best);
+  ready_.erase(best);
+  return taken;
+}
+
+// The surface holds one size and keeps the other's memory spare, so both sizes need a block of
+// their own: the larger size is matched first to the larger block the surface has.
+void TouchTests::PrepareMemory() {
+  const SurfaceLayout quarter = LayoutOf(TouchSoundVariant::Touch, s_.ScreenWidth, s_.ScreenHeight);
+  std::pair<int, int> sizes[2] = {{quarter.BitmapWidth, quarter.BitmapHeight},
+                                  {kPhotoWidth, kPhotoHeight}};
+  auto count = [](std::pair<int, int> s) { return std::int64_t(s.first) * s.second; };
+  if (count(sizes[0]) < count(sizes[1])) std::swap(sizes[0], sizes[1]);
+  std::int64_t held[2] = {PixelCount(work_.Picture()), PixelCount(spare_)};
+  if (held[0] < held[1]) std::swap(held[0], held[1]);
+  ready_.clear();
+  int next = 0;
+  for (const auto& size : sizes) {
+    if (next < 2 && held[next] >= count(size)) {
+      ++next;
+      continue;
+    }
+    // Filled, so that every page of the block has been written once; in a colour no surface
+    // draws, so that pixels a set-up failed to draw would stand out.
+    ready_.emplace_back(size.first, size.second, kUnsetSurface);
+  }
 }
 
 void TouchTests::DrawHatch(TColor colour) {

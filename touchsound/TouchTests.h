@@ -3,6 +3,7 @@
 // and the pointer handlers of the surface.
 #pragma once
 #include <deque>
+#include <vector>
 
 #include "presentation/ProgramState.h"
 #include "toolkit/base/Timer.h"
@@ -36,6 +37,11 @@ class TouchTests {
   void TouchTestStep();
   void PassTouchTest();
 
+  // Memory for the surface at both its sizes on this screen (a quarter of the screen, the
+  // photograph's), written once ahead of the touch tests, so that their first showings find
+  // memory already in use; sizes the surface's own memory covers are left out.
+  void PrepareMemory();
+
   void workMouseMove(int x, int y);
   void workMouseUp(const MouseEvent& e);
 
@@ -47,6 +53,7 @@ class TouchTests {
   bool InsideWork(int x, int y) const;
   Point OnSurface(const TouchPoint& p) const;
   void ResizeSurface(int width, int height);
+  Bitmap TakeMemory(int width, int height);
   void ResetGesture(TouchSoundVariant test);
   void DrawSurface(TouchSoundVariant test);
   void DrawHatch(TColor colour);
@@ -69,7 +76,8 @@ class TouchTests {
   TouchHost& host_;
   TouchState t_;
   TColor surfaceBrush_ = clWhite;  // fills area the surface gains when it grows
-  Bitmap spare_;  // the surface's previous memory, reused when it changes size again
+  Bitmap spare_;               // the surface's previous memory, reused when it changes size again
+  std::vector<Bitmap> ready_;  // prepared memory the surface has not taken yet
   std::deque<TouchFrame> queued_;
   bool stepping_ = false;
   int setUps_ = 0;  // counts set-ups, so a deferred pass knows whether its test still runs

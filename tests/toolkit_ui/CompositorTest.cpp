@@ -263,6 +263,22 @@ TEST(Compositor, OpaqueLabelFillsItsRectangleWithItsColour) {
             "kkkkkkkk/kkwwwkkk/kkwwwkkk/kkkkkkkk/kkkkkkkk/kkkkkkkk/");
 }
 
+// Composing into a picture that held something else (larger, the same size, smaller, empty)
+// leaves nothing of it.
+TEST(Compositor, ComposingIntoAnOldPictureGivesTheFormAlone) {
+  Screen s;
+  Panel panel(&s.form);
+  panel.SetBounds(1, 1, 4, 3);
+  panel.SetColor(kGrey);
+  const Bitmap expected = ComposeForm(s.form);
+  for (Bitmap old : {Bitmap(12, 9, kRed), Bitmap(8, 6, kBlue), Bitmap(3, 2, kGreen), Bitmap()}) {
+    const int width = old.Width(), height = old.Height();
+    ComposeForm(s.form, old);
+    EXPECT_EQ(old, expected) << "over " << width << "x" << height;
+  }
+  EXPECT_EQ(Rows(expected, {0, 0, 8, 6}), "kkkkkkkk/k####kkk/k####kkk/k####kkk/kkkkkkkk/kkkkkkkk/");
+}
+
 TEST(LayerBuilder, MovingAnImageKeepsItsPictureAndChangingAPanelChildRedrawsThePanel) {
   Form form;
   form.SetBounds(0, 0, 100, 100);

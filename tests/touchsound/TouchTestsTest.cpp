@@ -1,6 +1,8 @@
 // The six touch tests driven by synthetic frames: when each draws, counts, moves, turns and
 // passes, and what the surface keeps from earlier runs.
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 #include "TouchFixture.h"
 #include "touchsound/RotateBitmap.h"
@@ -325,6 +327,33 @@ TEST_F(TouchTest, AGrownSurfaceTakesTheBrushNotWhatAnEarlierSurfaceLeft) {
   Show(V::Touch);
   EXPECT_EQ(work.Picture().Width(), 960);
   EXPECT_EQ(WorkAt(480 + u, 270 + v), TColor(0x00A04000));
+}
+
+// Memory prepared ahead never shows through: on screens whose quarter is
+// smaller and larger than the photograph, prepared before the first test or between tests,
+// every surface is the one that tests run without preparation draw.
+TEST_F(TouchTest, PreparedMemoryLeavesEverySurfaceAsItWouldBe) {
+  const V order[] = {V::Pan, V::Touch, V::Rotate, V::FivePoint, V::Zoom, V::Touch, V::Pan};
+  auto show = [this](TouchTests& t, V test) {
+    state.CurrentTest = TestId(TestId::kTouchSoundFamily, static_cast<int>(test));
+    Bitmap fond(state.ScreenWidth, state.ScreenHeight, clWhite);
+    Canvas canvas(fond);
+    t.SetUp(canvas, test);
+  };
+  for (auto [w, h] : {std::pair{1024, 768}, std::pair{1920, 1080}})
+    for (int preparedAfter : {0, 1, 3}) {
+      state.ScreenWidth = w;
+      state.ScreenHeight = h;
+      Image plainWork, preparedWork;
+      TouchTests plain{state, plainWork, host, timers}, prepared{state, preparedWork, host, timers};
+      for (int i = 0; i < int(std::size(order)); ++i) {
+        if (i == preparedAfter) prepared.PrepareMemory();
+        show(plain, order[i]);
+        show(prepared, order[i]);
+        ASSERT_EQ(preparedWork.Picture(), plainWork.Picture())
+            << w << "x" << h << ", prepared after " << preparedAfter << ", test " << i;
+      }
+    }
 }
 
 TEST_F(TouchTest, AClickOnTheSurfaceLeavesOnlyWithoutATouchScreen) {

@@ -70,7 +70,7 @@ void FrameBuilder::AddOverlay(const Form& form) {
   if (area.Empty()) return;
   if (o.OwnRevision != form.Revision() || o.Own.Width() != area.Width() ||
       o.Own.Height() != area.Height()) {
-    o.Own = ComposeForm(form);
+    ComposeForm(form, o.Own);  // in the memory of the last one
     o.OwnRevision = form.Revision();
   }
   auto from = Beneath(form, area);

@@ -65,10 +65,15 @@ void DrawLayer(const Layer& layer, Bitmap& target, Point shift) {
 }
 
 Bitmap ComposeForm(const Form& form) {
-  Bitmap out(form.Width(), form.Height(), form.Color());
+  Bitmap out;
+  ComposeForm(form, out);
+  return out;
+}
+
+void ComposeForm(const Form& form, Bitmap& out) {
+  out.Resize(form.Width(), form.Height(), form.Color());
   LayerBuilder builder;
   for (const Layer& layer : builder.Build(form)) DrawLayer(layer, out);
-  return out;
 }
 
 }  // namespace pb

@@ -59,5 +59,7 @@ void DrawLayer(const Layer& layer, Bitmap& target, Point shift = {});
 
 // A form alone: its colour and its controls, at its own size.
 Bitmap ComposeForm(const Form& form);
+// The same into out, whose memory is reused where it is large enough.
+void ComposeForm(const Form& form, Bitmap& out);
 
 }  // namespace pb
