@@ -48,13 +48,15 @@ desktop_drawn() {
 }
 e2e_wait_until 20 desktop_drawn || e2e_fail "the compositor's desktop was not drawn"
 
+# Keys reach the compositor through its window, which has the X focus before the program
+# comes: given later, the compositor takes its keyboard focus back from the program's window.
+xdotool windowfocus "$(wayland_output_window 1)"
 E2E_TRACE="$E2E_WORK/trace.log"
 PIXBROOK_TRACE=1 PIXBROOK_TRACE_FILE="$E2E_TRACE" e2e_start "$PIXBROOK" --monitor 2
 app_wait_screen "gallery 0"
 
-# Keys reach the compositor through its window. The compositor draws the pointer into the
-# output's pixels: it rests in the top rows, where the information bar lies.
-xdotool windowfocus "$(wayland_output_window 1)"
+# The compositor draws the pointer into the output's pixels: it rests in the top rows, where
+# the information bar lies.
 e2e_move $((OUT_W + GAP + 512)) 30
 # Family 3 variant 3, the one-pixel cyan checkerboard: from (2,0) one variant on, one family
 # down, two variants on.

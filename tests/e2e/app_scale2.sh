@@ -34,11 +34,13 @@ program_shows() {
   [ "$(e2e_diff "$E2E_WORK/now.png" "$E2E_WORK/desktop.png")" != 0 ]
 }
 e2e_wait_until 20 desktop_steady || e2e_fail "the compositor's desktop was not drawn"
+# The X focus goes to the output's window before the program comes: given later, the
+# compositor takes its keyboard focus back from the program's window.
+xdotool windowfocus "$(wayland_output_window 0)"
 app_start
 app_wait_screen "gallery 0"
 e2e_wait_until 10 program_shows || e2e_fail "the program's window does not show on the output"
 grep -q '^question-box' "$E2E_TRACE" && e2e_fail "asked the DPI question at scale 2"
-xdotool windowfocus "$(wayland_output_window 0)"
 e2e_move 900 600
 e2e_key Right   # from the gallery to the test after (2,0)
 app_wait_screen "test 2,1"
