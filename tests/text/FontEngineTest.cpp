@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -213,41 +214,40 @@ TEST(FontEngine, AdvancesWithoutRasterisingEqualTheRasterisedOnes) {
     Warnings warnings;
     FontEngine measured(Quiet(warnings, k.Config, k.Dirs)),
         drawn(Quiet(warnings, k.Config, k.Dirs));
-    for (int size : {1, 8, 13, 37, 90, 229})
-      for (bool bold : {false, true})
-        for (bool aa : {false, true}) {
-          TFont font = FontNamed("Arial", bold);
-          font.Size = size;
-          font.Antialiased = aa;
-          for (const std::u32string& text : texts) {
-            int width = 0, rasterised = 0;
-            for (char32_t c : text) width += measured.Get(font)->Advance(c);
-            for (char32_t c : text) rasterised += drawn.Get(font)->Glyph(c).Advance;
-            EXPECT_EQ(width, rasterised) << k.Name << " size " << size << " bold " << bold << " aa "
-                                         << aa << " text " << text.size();
+    // Every mode, small to large, as a font and the words that name it in a failure.
+    auto eachFont = [&](const std::function<void(const TFont&, const std::string&)>& check) {
+      for (int size : {1, 8, 13, 37, 90, 229})
+        for (bool bold : {false, true})
+          for (bool aa : {false, true}) {
+            TFont font = FontNamed("Arial", bold);
+            font.Size = size;
+            font.Antialiased = aa;
+            check(font, std::string(k.Name) + " size " + std::to_string(size) + " bold " +
+                            std::to_string(bold) + " aa " + std::to_string(aa));
           }
-        }
+    };
+    eachFont([&](const TFont& font, const std::string& what) {
+      for (const std::u32string& text : texts) {
+        int width = 0, rasterised = 0;
+        for (char32_t c : text) width += measured.Get(font)->Advance(c);
+        for (char32_t c : text) rasterised += drawn.Get(font)->Glyph(c).Advance;
+        EXPECT_EQ(width, rasterised) << what << " text " << text.size();
+      }
+    });
     EXPECT_EQ(measured.CacheBytes(), 0u) << k.Name << ": measuring rasterised glyphs";
     EXPECT_GT(drawn.CacheBytes(), 0u);
     // A glyph measured first is rasterised from the outline the measure loaded: the same image
     // as one rasterised straight away.
-    for (int size : {1, 8, 13, 37, 90, 229})
-      for (bool bold : {false, true})
-        for (bool aa : {false, true}) {
-          TFont font = FontNamed("Arial", bold);
-          font.Size = size;
-          font.Antialiased = aa;
-          for (const std::u32string& text : texts)
-            for (char32_t c : text) {
-              const GlyphImage& a = measured.Get(font)->Glyph(c);
-              const GlyphImage& b = drawn.Get(font)->Glyph(c);
-              EXPECT_TRUE(a.Left == b.Left && a.Top == b.Top && a.Advance == b.Advance &&
-                          a.Width == b.Width && a.Height == b.Height &&
-                          a.Coverage() == b.Coverage())
-                  << k.Name << " size " << size << " bold " << bold << " aa " << aa << " U+"
-                  << std::hex << unsigned(c);
-            }
+    eachFont([&](const TFont& font, const std::string& what) {
+      for (const std::u32string& text : texts)
+        for (char32_t c : text) {
+          const GlyphImage& a = measured.Get(font)->Glyph(c);
+          const GlyphImage& b = drawn.Get(font)->Glyph(c);
+          EXPECT_TRUE(a.Left == b.Left && a.Top == b.Top && a.Advance == b.Advance &&
+                      a.Width == b.Width && a.Height == b.Height && a.Coverage() == b.Coverage())
+              << what << " U+" << std::hex << unsigned(c);
         }
+    });
   }
 }
 

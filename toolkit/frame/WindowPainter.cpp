@@ -22,9 +22,15 @@ std::size_t TenantLayer(const Frame& frame, const Bitmap* tenant, const Rect& bo
   return frame.Layers.size();
 }
 
-void CopyRows(const Rect& r, const std::function<void(int y)>& row) {
-  ForEachBand(r.Top, r.Bottom, kBandRows, [&](int top, int bottom) {
-    for (int y = top; y < bottom; ++y) row(y);
+// Copies area's rows between the window's pixels and a patch holding just that area, in bands.
+void CopyPatch(PixelView pixels, const Rect& area, std::uint32_t* patch, bool intoPatch) {
+  const std::size_t rowBytes = std::size_t(area.Width()) * 4;
+  ForEachBand(area.Top, area.Bottom, kBandRows, [&](int top, int bottom) {
+    for (int y = top; y < bottom; ++y) {
+      std::uint32_t* window = pixels.Row(y) + area.Left;
+      std::uint32_t* kept = patch + std::size_t(y - area.Top) * area.Width();
+      std::memcpy(intoPatch ? kept : window, intoPatch ? window : kept, rowBytes);
+    }
   });
 }
 
@@ -65,24 +71,15 @@ void WindowPainter::Cover(PixelView pixels, const Rect& area) {
   Patch& p = patches_[covered_++];
   p.Area = area;
   p.Pixels.resize(std::size_t(area.Width()) * area.Height());
-  const std::size_t rowBytes = std::size_t(area.Width()) * 4;
-  CopyRows(area, [&](int y) {
-    std::memcpy(p.Pixels.data() + std::size_t(y - area.Top) * area.Width(),
-                pixels.Row(y) + area.Left, rowBytes);
-  });
+  CopyPatch(pixels, area, p.Pixels.data(), true);
 }
 
 // Overlapping patches all hold the picture's own pixels, so the order only matters for
 // clarity: the last kept is put back first.
 void WindowPainter::Uncover(PixelView pixels) {
   while (covered_ > 0) {
-    const Patch& p = patches_[--covered_];
-    const Rect& r = p.Area;
-    const std::size_t rowBytes = std::size_t(r.Width()) * 4;
-    CopyRows(r, [&](int y) {
-      std::memcpy(pixels.Row(y) + r.Left, p.Pixels.data() + std::size_t(y - r.Top) * r.Width(),
-                  rowBytes);
-    });
+    Patch& p = patches_[--covered_];
+    CopyPatch(pixels, p.Area, p.Pixels.data(), false);
   }
 }
 

@@ -14,7 +14,7 @@ Image::~Image() {
 // with its pixels, before it is edited.
 Bitmap& Image::EditPicture() {
   Invalidate();
-  if (!Visible() && store_ && store_->Tenant() == &picture_) store_->Evict();
+  if (!Visible() && InWindow()) store_->Evict();
   return picture_;
 }
 
@@ -24,7 +24,7 @@ Bitmap& Image::NewPicture(int width, int height, std::optional<TColor> fill) {
     if (fill) picture_.Fill(*fill);
     return picture_;
   }
-  if (store_ && store_->Tenant() == &picture_) {
+  if (InWindow()) {
     // The old pixels are not wanted: the picture leaves the window's memory without them.
     store_->Forget(picture_);
     picture_ = Bitmap();
@@ -38,7 +38,7 @@ Bitmap& Image::NewPicture(int width, int height, std::optional<TColor> fill) {
 }
 
 void Image::ShareScreen(std::shared_ptr<BackingStore> store) {
-  if (store_ && store_ != store && store_->Tenant() == &picture_) store_->Evict();
+  if (store_ != store && InWindow()) store_->Evict();
   store_ = std::move(store);
 }
 

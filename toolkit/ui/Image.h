@@ -56,6 +56,9 @@ class Image : public Control {
   bool Opaque() const override;
 
  private:
+  // Whether the picture lives in the window's memory.
+  bool InWindow() const { return store_ && store_->Tenant() == &picture_; }
+
   Bitmap picture_;
   std::shared_ptr<BackingStore> store_;
   bool stretch_ = false;
