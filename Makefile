@@ -69,11 +69,13 @@ install: programs
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 # Every test: unit, pixel and end-to-end tests on the normal build, then the unit and pixel
-# tests again under AddressSanitizer and UBSan, and the band pool's under ThreadSanitizer.
+# tests again under AddressSanitizer and UBSan, the band pool's under ThreadSanitizer, and the
+# Windows build's unit, pixel and end-to-end tests under Wine.
 test: test-build build-asan
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -L 'unit|sanitized'
 	$(MAKE) --no-print-directory tsan-test
+	$(MAKE) --no-print-directory windows-test
 
 # The Windows build (MinGW-w64): $(WIN_BUILD)/pixbrook.exe (no console) and pixbrook-cli.exe,
 # statically linked. The libraries are cross-built once from Debian's sources and cached in
@@ -84,13 +86,14 @@ deps-windows:
 windows: deps-windows
 	tools/windows-build.sh $(WIN_BUILD) pixbrook pixbrook-cli
 
-# The Windows programs under Wine in Xvfb, compared with this machine's programs (built in
-# $(BUILD)). Not part of make test: it needs the cross-built libraries and takes minutes.
+# The Windows build's unit and pixel tests under Wine, and its programs under Wine in Xvfb,
+# compared with this machine's programs (built in $(BUILD)); warnings are errors here too.
 windows-test: deps deps-windows $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target pixbrook pixbrook-cli
-	tools/windows-build.sh $(WIN_BUILD) pixbrook pixbrook-cli windows-package
+	PIXBROOK_WINDOWS_WERROR=ON tools/windows-build.sh $(WIN_BUILD) all windows-package
 	cd $(WIN_BUILD) && PIXBROOK_LINUX=$(abspath $(BUILD))/pixbrook \
-	  PIXBROOK_LINUX_CLI=$(abspath $(BUILD))/pixbrook-cli ctest --output-on-failure -L '^windows$$'
+	  PIXBROOK_LINUX_CLI=$(abspath $(BUILD))/pixbrook-cli ctest --output-on-failure -j $(JOBS) \
+	  -L '^(unit|windows)$$'
 
 # A portable zip and an installer (NSIS) in $(WIN_BUILD).
 windows-package: windows

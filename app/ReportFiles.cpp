@@ -30,7 +30,13 @@ std::string BaseName(const std::string& created) {
 
 }  // namespace
 
-std::string ReportsFolder(const std::string& dataFolder) { return dataFolder + "Reports/"; }
+std::string ReportsFolder(const std::string& dataFolder) {
+#ifdef _WIN32
+  return dataFolder + "Reports\\";
+#else
+  return dataFolder + "Reports/";
+#endif
+}
 
 std::string ReportTime(std::time_t when) {
   std::tm local{};

@@ -59,8 +59,10 @@ function(pixbrook_windows_programs)
   target_link_options(pixbrook PRIVATE -mwindows)
 endfunction()
 
-# Tests of POSIX services (named pipes, the environment, the DRM tree of Linux, the command-line
-# tool run through a shell, the sound output's driver chosen through the environment), left out
-# of the Windows build.
+# Tests of POSIX services (named pipes, sockets and flock, the environment, the DRM tree and the
+# input devices of Linux, fontconfig, the command-line tool spawned with its streams redirected,
+# the sound output's driver chosen through the environment), left out of the Windows build; the
+# Windows services have tests of their own (Windows*Test.cpp), and the Windows programs are
+# tested whole under Wine (tests/windows).
 set(PIXBROOK_POSIX_ONLY_TESTS
-  "/(EdidCliTest|EdidFileTest|LocalSystemTest|SettingsTest|SysfsDrmRegistryTest|ConnectorMatchTest|AudioDeviceTest)\\.cpp$")
+  "/(EdidCliTest|EdidFileTest|LocalSystemTest|SettingsTest|SysfsDrmRegistryTest|ConnectorMatchTest|AudioDeviceTest|CliTest|CliFontFallbackTest|SafeFileTest|TouchSlotsTest)\\.cpp$")

@@ -15,6 +15,9 @@ mkdir -p "$(dirname "$WINEPREFIX")"
     touch "$WINEPREFIX/.made"
   fi
 ) 9>"$WINEPREFIX.lock"
+# Wine names files on the Unix side in the locale's character set, and the C locale has no
+# letters beyond ASCII: the Windows program's non-ASCII paths need UTF-8 there.
+case "${LC_ALL:-}" in C | POSIX) export LC_ALL=C.UTF-8 ;; esac
 # A Linux video driver (x11, wayland) means nothing to the Windows SDL, which draws through Wine.
 case "${SDL_VIDEODRIVER:-}" in x11 | wayland) unset SDL_VIDEODRIVER ;; esac
 exec wine "$@"

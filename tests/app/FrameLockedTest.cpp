@@ -112,10 +112,10 @@ TEST(FrameLockedMotion, RememberedInItsOwnFileBesidePixDat) {
   p.form1.LbSpeedButton3Click();  // exit saves pix.dat
   EXPECT_EQ(FileText(p.SettingsFile()), pixDat);
 
-  HeadlessProgram again;
-  std::filesystem::copy(
-      p.home.Path(), again.home.Path(),
-      std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  HeadlessProgram again;  // its home is empty: what p's home holds is copied in
+  for (const auto& entry : std::filesystem::directory_iterator(p.home.Path()))
+    std::filesystem::copy(entry.path(), again.home / entry.path().filename().string(),
+                          std::filesystem::copy_options::recursive);
   ASSERT_TRUE(again.Start());
   EXPECT_EQ(again.state.FrameLockedMotion, 1);
   EXPECT_TRUE(again.desktop.Boxes.empty());

@@ -1,7 +1,12 @@
 // The program without a window: both forms on a fake clock, a recording desktop and a
 // temporary home, driven through the same event router the window uses.
 #pragma once
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -100,9 +105,15 @@ class HeadlessProgram {
     desktop.First = facts;
   }
   HeadlessProgram(const HeadlessProgram&) = delete;
+#ifdef _WIN32
+  ~HeadlessProgram() {
+    if (savedDocuments_) SetDocumentsFolder(*savedDocuments_);
+  }
+#endif
 
   // Runs start-up; on success the forms join the router as the window would add them.
   bool Start() {
+    UseHomesDocuments();
     started = form1.FormCreate(facts, facts.Width, facts.Height);
     if (!started) return false;
     bar.FormCreate(state.ScreenWidth);
@@ -155,6 +166,43 @@ class HeadlessProgram {
   }
   std::string SettingsFile() const { return state.DataFolder + "pix.dat"; }
 
+  // Windows keeps the Documents folder in the shell's folders, not under HOME: while this
+  // program lives, it is HOME's Documents folder there too (the user's record of it in the
+  // registry), so that each test keeps its own settings as on Linux.
+  void UseHomesDocuments() {
+#ifdef _WIN32
+    if (!savedDocuments_) savedDocuments_ = DocumentsFolderSetting();
+    const char* homeFolder = std::getenv("HOME");
+    std::filesystem::path documents =
+        std::filesystem::path(homeFolder ? homeFolder : home.Path()) / "Documents";
+    std::filesystem::create_directories(documents);
+    SetDocumentsFolder(documents.make_preferred().wstring());
+#endif
+  }
+#ifdef _WIN32
+  static constexpr const wchar_t* kShellFolders =
+      L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
+  static std::wstring DocumentsFolderSetting() {
+    wchar_t value[MAX_PATH * 2] = {};
+    DWORD size = sizeof value;
+    if (RegGetValueW(HKEY_CURRENT_USER, kShellFolders, L"Personal",
+                     RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ | RRF_NOEXPAND, nullptr, value,
+                     &size) != ERROR_SUCCESS)
+      return L"%USERPROFILE%\\Documents";
+    return value;
+  }
+  static void SetDocumentsFolder(const std::wstring& folder) {
+    HKEY key = nullptr;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, kShellFolders, 0, nullptr, 0, KEY_SET_VALUE, nullptr,
+                        &key, nullptr) != ERROR_SUCCESS)
+      return;
+    RegSetValueExW(key, L"Personal", 0, REG_EXPAND_SZ,
+                   reinterpret_cast<const BYTE*>(folder.c_str()),
+                   DWORD((folder.size() + 1) * sizeof(wchar_t)));
+    RegCloseKey(key);
+  }
+#endif
+
   TempDir home;
   std::int64_t now = 1000;
   TimerQueue timers{[this] { return now; }};
@@ -167,6 +215,9 @@ class HeadlessProgram {
   TForm1 form1{timers, state, bar, desktop, desktop, sounds.ForTests()};
   EventRouter router;
   bool started = false;
+#ifdef _WIN32
+  std::optional<std::wstring> savedDocuments_;
+#endif
 };
 
 }  // namespace pb::testing

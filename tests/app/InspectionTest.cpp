@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "HeadlessProgram.h"
+#include "app/ReportFiles.h"
 #include "patterns/Patterns.h"
 #include "presentation/ReportJson.h"
 
@@ -254,7 +255,7 @@ TEST(Inspection, AnUnwritableReportsFolderGivesOneBoxAndLosesNothing) {
   p.Press(Key::Escape);
   ASSERT_EQ(p.desktop.Boxes.size(), 1u);
   EXPECT_NE(p.desktop.Boxes[0].find("question: The check-up report cannot be saved in " +
-                                    p.state.DataFolder + "Reports/ (cannot make folder"),
+                                    ReportsFolder(p.state.DataFolder) + " (cannot make folder"),
             std::string::npos)
       << p.desktop.Boxes[0];
   EXPECT_NE(p.desktop.Boxes[0].find("Try again?"), std::string::npos);

@@ -65,7 +65,8 @@ TEST(StartUp, OpensTheGalleryCentredWithFirstRunSettings) {
   EXPECT_EQ(p.state.CurrentTest.Family(), 2);
   EXPECT_EQ(p.state.CurrentTest.Variant(), 0);
   EXPECT_EQ(p.state.CurrentPage, 0);
-  EXPECT_EQ(p.SettingsFile(), p.home.Path() + "/Documents/Tarnwell/Pixbrook/pix.dat");
+  EXPECT_EQ(std::filesystem::path(p.SettingsFile()),
+            std::filesystem::path(p.home.Path() + "/Documents/Tarnwell/Pixbrook/pix.dat"));
   EXPECT_EQ(ReadBytes(p.SettingsFile()), (std::vector<unsigned char>{1, 0, 1, 1}));
   EXPECT_FALSE(p.form1.bucla.Enabled());
   EXPECT_EQ(p.bar.Width(), 1920);
@@ -119,8 +120,8 @@ TEST(StartUp, ResamplingIsToldUntilTheUserSaysNoMore) {
   testing::TempDir home;
   auto start = [&](bool neverAgain) {
     auto p = std::make_unique<HeadlessProgram>(StartUp{2880, 1620, 32, 144, true, true});
-    setenv("HOME", home.Path().c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
+    testing::SetEnvironment("HOME", home.Path());
+    testing::SetEnvironment("XDG_CONFIG_HOME", home / ".config");
     p->desktop.NeverAgain = neverAgain;
     EXPECT_TRUE(p->Start());
     return p;

@@ -105,6 +105,13 @@ TEST(ReportJson, RefusesDamagedTextWithOneLineAndLeavesTheReport) {
   }
 }
 
+// The HTML checker is a Python script, run through the shell: only where both are at hand.
+#ifdef _WIN32
+#define SKIP_WITHOUT_HTML_CHECKER() GTEST_SKIP() << "the HTML checker runs with the Linux build"
+#else
+#define SKIP_WITHOUT_HTML_CHECKER() static_cast<void>(0)
+#endif
+
 // Runs the HTML checker on the page; its table rows, one line each, or the fault it found.
 std::string CheckedRows(const std::string& html, int& status) {
   std::string path = (std::filesystem::temp_directory_path() /
@@ -122,6 +129,7 @@ std::string CheckedRows(const std::string& html, int& status) {
 }
 
 TEST(ReportHtml, IsWellFormedSelfContainedAndNamesEveryMark) {
+  SKIP_WITHOUT_HTML_CHECKER();
   CheckReport r = Sample();
   Bitmap screen(1920, 1080, clBlack);
   std::vector<StepPicture> pictures = {ShrinkScreen(0, screen, 480, 300)};
@@ -158,6 +166,7 @@ TEST(ReportHtml, CirclesTheMarksOfAFaultsTestOnItsPicture) {
 }
 
 TEST(ReportHtml, SaysSoWhenTheMonitorHadNoReadableEdid) {
+  SKIP_WITHOUT_HTML_CHECKER();
   CheckReport r = Sample();
   r.Monitor = {};
   int status = 0;

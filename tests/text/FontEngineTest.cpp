@@ -89,6 +89,9 @@ TEST(FontEngine, UnknownNameFallsBackWithOneWarningPerName) {
   EXPECT_EQ(warnings.size(), 2u);
 }
 
+// fontconfig's configuration and the font folders are where POSIX systems list their fonts;
+// Windows lists them in the registry.
+#ifndef _WIN32
 // Without a usable fontconfig set-up the known font files are found in the font folders.
 TEST(FontEngine, MissingFontConfigurationUsesTheFontFolders) {
   pb::testing::TempDir dir;
@@ -148,6 +151,7 @@ TEST(FontEngine, NoFontFilesMeansNoTextAndOneWarning) {
     EXPECT_EQ(says, 1);
   }
 }
+#endif  // _WIN32
 
 // Past its limit the cache is emptied between requests; glyphs come back the same.
 TEST(FontEngine, GlyphsSurviveCacheTrimming) {

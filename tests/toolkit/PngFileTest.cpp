@@ -1,9 +1,9 @@
 // PNG files: a written picture reads back identical, and a failed write leaves no file behind.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "toolkit/imagefile/PngFile.h"
 
@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 class PngFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("pixbrook-png-" + std::to_string(getpid()));
+    dir_ = fs::temp_directory_path() / ("pixbrook-png-" + std::to_string(std::random_device{}()));
     fs::create_directories(dir_);
   }
   void TearDown() override { fs::remove_all(dir_); }

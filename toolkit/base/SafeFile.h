@@ -3,6 +3,8 @@
 // symlink keeps its link and the file it points to gets the data; devices, pipes, sockets and
 // folders are refused at once, for writing and for reading.
 #pragma once
+#include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -10,14 +12,19 @@
 
 namespace pb {
 
-// Temporary files are named ".pbtmp-" + six random letters or digits, made with O_EXCL in the
-// folder of the file that gets the data and locked (flock) until renamed into place or
-// removed. The name's length does not grow with the target's, so any name the file system
-// accepts can be written.
+// Temporary files are named ".pbtmp-" + six random letters or digits, made exclusively in the
+// folder of the file that gets the data and locked (flock; on Windows, opened without sharing)
+// until renamed into place or removed. The name's length does not grow with the target's, so any
+// name the file system accepts can be written.
 inline constexpr char kTemporaryPrefix[] = ".pbtmp-";
 
 // Whether name is a temporary file's name by the pattern above.
-bool IsTemporaryName(const std::string& name);
+inline bool IsTemporaryName(const std::string& name) {
+  const std::string prefix = kTemporaryPrefix;
+  if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) return false;
+  return std::all_of(name.begin() + std::ptrdiff_t(prefix.size()), name.end(),
+                     [](unsigned char c) { return std::isalnum(c) != 0; });
+}
 
 // Writes size bytes to path. The temporary file is removed on every failure, and the old file
 // is left whole; two writers at once each put a whole file in place, the later rename wins. An

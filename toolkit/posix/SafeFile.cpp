@@ -107,13 +107,6 @@ mode_t NewFileMode() {
 
 }  // namespace
 
-bool IsTemporaryName(const std::string& name) {
-  const std::string prefix = kTemporaryPrefix;
-  if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) return false;
-  return std::all_of(name.begin() + long(prefix.size()), name.end(),
-                     [](unsigned char c) { return std::isalnum(c) != 0; });
-}
-
 std::string WriteFileSafely(const std::string& path, const void* data, std::size_t size) {
   std::string fail = "cannot write " + path + ": ";
   std::string target;

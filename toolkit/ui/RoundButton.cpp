@@ -2,6 +2,7 @@
 #include "toolkit/ui/RoundButton.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "toolkit/raster/Blit.h"
 
@@ -20,9 +21,10 @@ ButtonState RoundButton::State() const {
 }
 
 bool RoundButton::HitTest(int x, int y) const {
-  // Twice the distance from the centre, compared with the diameters, in integers.
-  long dx = 2L * x + 1 - Width(), dy = 2L * y + 1 - Height();
-  long w = std::max(Width(), 1), h = std::max(Height(), 1);
+  // Twice the distance from the centre, compared with the diameters, in 64-bit integers: the
+  // products pass 2^31 for a point a screen away, and long is 32 bits on Windows.
+  std::int64_t dx = 2LL * x + 1 - Width(), dy = 2LL * y + 1 - Height();
+  std::int64_t w = std::max(Width(), 1), h = std::max(Height(), 1);
   return dx * dx * h * h + dy * dy * w * w <= w * w * h * h;
 }
 

@@ -1,12 +1,14 @@
 // Careful file writing and reading with the Windows API: a handle opened for its attributes tells
 // what a path is (a file, a folder, a device, a pipe) and, through its final path, where a link
-// leads; the exclusive temporary file is made with CREATE_NEW, flushed, and moved into place.
+// leads; the exclusive temporary file is made with CREATE_NEW and no sharing (so that nobody can
+// remove it while it is written), flushed, and moved into place.
 #define _CRT_RAND_S
 #include "toolkit/base/SafeFile.h"
 
 #include <windows.h>
 
 #include <cstdlib>
+#include <cwctype>
 
 #include "toolkit/base/WideText.h"
 
@@ -29,11 +31,6 @@ std::wstring Folder(const std::wstring& path) {
   return at == std::wstring::npos ? L"." : path.substr(0, at == 0 ? 1 : at);
 }
 
-std::wstring Name(const std::wstring& path) {
-  std::size_t at = LastSeparator(path);
-  return at == std::wstring::npos ? path : path.substr(at + 1);
-}
-
 bool IsMissing(DWORD error) {
   return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
@@ -42,6 +39,15 @@ bool IsMissing(DWORD error) {
 HANDLE OpenExisting(const std::wstring& path, DWORD access) {
   return CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+}
+
+// Paths in the named-pipe namespace are pipes by their name: opening one to look would connect
+// to its server (or fail as busy), so they are refused before anything is opened.
+bool IsPipeName(const std::wstring& path) {
+  if (path.size() < 9) return false;
+  std::wstring head = path.substr(0, 9);
+  for (wchar_t& c : head) c = c == L'/' ? L'\\' : wchar_t(std::towlower(c));
+  return head == L"\\\\.\\pipe\\" || head == L"\\\\?\\pipe\\";
 }
 
 // Why what the handle shows is refused; empty for a regular file.
@@ -71,13 +77,15 @@ std::wstring FinalPath(HANDLE h, const std::wstring& fallback) {
   return path;
 }
 
-// Eight letters nobody can guess, from the system's random source.
+// Six letters or digits nobody can guess, from the system's random source.
 std::wstring RandomLetters() {
+  static const wchar_t kSymbols[] =
+      L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   std::wstring letters;
-  for (int i = 0; i < 8; ++i) {
+  for (int i = 0; i < 6; ++i) {
     unsigned int r = 0;
     if (rand_s(&r) != 0) r = unsigned(GetTickCount64() * 2654435761u + unsigned(i));
-    letters += wchar_t(L'a' + r % 26);
+    letters += kSymbols[r % 62];
   }
   return letters;
 }
@@ -97,6 +105,7 @@ bool WriteAll(HANDLE h, const std::uint8_t* data, std::size_t size) {
 std::string WriteFileSafely(const std::string& path, const void* data, std::size_t size) {
   const std::string fail = "cannot write " + path + ": ";
   std::wstring target = WideFromUtf8(path);
+  if (IsPipeName(target)) return fail + "it is a named pipe";
   {
     Handle existing{OpenExisting(target, FILE_READ_ATTRIBUTES)};
     if (existing.Valid()) {
@@ -106,7 +115,7 @@ std::string WriteFileSafely(const std::string& path, const void* data, std::size
       return fail + SystemErrorText(error);
     }
   }
-  const std::wstring stem = Folder(target) + L"\\" + Name(target) + L".tmp";
+  const std::wstring stem = Folder(target) + L"\\" + WideFromUtf8(kTemporaryPrefix);
   std::wstring temp;
   Handle out;
   for (int attempt = 0; attempt < 100 && !out.Valid(); ++attempt) {
@@ -132,6 +141,11 @@ std::string WriteFileSafely(const std::string& path, const void* data, std::size
 FileRead ReadFileSafely(const std::string& path, std::size_t limit) {
   FileRead r;
   const std::string fail = "cannot read " + path + ": ";
+  if (IsPipeName(WideFromUtf8(path))) {
+    r.Outcome = ReadOutcome::Refused;
+    r.Error = fail + "it is a named pipe";
+    return r;
+  }
   Handle in{OpenExisting(WideFromUtf8(path), GENERIC_READ)};
   if (!in.Valid()) {
     DWORD error = GetLastError();
@@ -168,13 +182,17 @@ FileRead ReadFileSafely(const std::string& path, std::size_t limit) {
 
 namespace {
 
+// Only names of the temporary pattern; a live writer's file is open without sharing, so the
+// system refuses to delete it.
 void RemoveTemporariesOf(const std::wstring& path) {
   const std::wstring folder = Folder(path);
   WIN32_FIND_DATAW found{};
-  HANDLE search = FindFirstFileW((folder + L"\\" + Name(path) + L".tmp*").c_str(), &found);
+  HANDLE search =
+      FindFirstFileW((folder + L"\\" + WideFromUtf8(kTemporaryPrefix) + L"*").c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) return;
   do {
-    if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+    if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
+        IsTemporaryName(Utf8FromWide(found.cFileName)))
       DeleteFileW((folder + L"\\" + found.cFileName).c_str());
   } while (FindNextFileW(search, &found));
   FindClose(search);
