@@ -12,8 +12,9 @@ std::unique_ptr<Trace> Trace::FromEnvironment() {
   const char* on = std::getenv("PIXBROOK_TRACE");
   if (!on || std::strcmp(on, "1") != 0) return nullptr;
   const char* path = std::getenv("PIXBROOK_TRACE_FILE");
+  // Opened as bytes, so that its lines end alike on every system for the tools that read it.
   if (path && *path) {
-    if (std::FILE* f = std::fopen(path, "a")) return std::make_unique<Trace>(f, true);
+    if (std::FILE* f = std::fopen(path, "ab")) return std::make_unique<Trace>(f, true);
   }
   return std::make_unique<Trace>(stderr, false);
 }

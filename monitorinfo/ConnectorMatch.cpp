@@ -102,6 +102,8 @@ std::string DescribeChoice(const ConnectorChoice& choice, const MonitorIdentity&
       return "connector " + choice.Connector + ", matched by the output name " + m.Name;
     case MatchRule::Edid:
       return "connector " + choice.Connector + ", matched by the monitor's EDID";
+    case MatchRule::Device:
+      return "monitor " + choice.Connector + ", matched by the display device " + m.Name;
     case MatchRule::Search: break;
   }
   return "no connector matched the output" + (m.Name.empty() ? std::string() : " " + m.Name) +

@@ -14,11 +14,13 @@ struct MonitorIdentity {
   std::vector<std::uint8_t> Edid;  // may be empty
 };
 
-enum class MatchRule { Name, Edid, Search };
+// Device: Windows' display device named as the output leads to the monitor's instance.
+enum class MatchRule { Name, Edid, Device, Search };
 
 struct ConnectorChoice {
   MatchRule Rule = MatchRule::Search;
-  std::string Connector;  // the connector's folder (card0-DP-1); empty for Search
+  std::string Connector;  // the connector's folder (card0-DP-1), or the monitor instance under
+                          // the registry's DISPLAY key (Device); empty for Search
 };
 
 // Among the connected connectors under drmRoot: the one whose name equals the output name;

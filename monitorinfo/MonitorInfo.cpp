@@ -26,8 +26,7 @@ const char kDrmRoot[] = "/sys/class/drm";
 
 std::unique_ptr<RegistryConnection> OpenLocalRegistry(const std::string& connector) {
 #ifdef _WIN32
-  (void)connector;
-  return std::make_unique<WindowsRegistry>();
+  return std::make_unique<WindowsRegistry>(connector);
 #else
   return std::make_unique<SysfsDrmRegistry>(kDrmRoot, GetComputerNameText(), connector);
 #endif
@@ -35,8 +34,7 @@ std::unique_ptr<RegistryConnection> OpenLocalRegistry(const std::string& connect
 
 ConnectorChoice ChooseLocalConnector(const MonitorIdentity& monitor) {
 #ifdef _WIN32
-  (void)monitor;
-  return {};
+  return MatchDisplayDevice(monitor.Name);
 #else
   return MatchConnector(kDrmRoot, monitor);
 #endif

@@ -19,10 +19,12 @@ InfoRows ReadMonitorInfo(const std::string& computerName, RegistryConnection& re
                          const std::string& decimalSeparator, EdidBuffer* edid = nullptr);
 
 // This machine's monitor records: the DRM connectors on Linux (only `connector`, a folder
-// such as card0-DP-1, when it is set), the registry on Windows.
+// such as card0-DP-1, when it is set), the registry on Windows (only the monitor instance
+// `connector`, such as DEL4098\5&2a1b&0&UID4352 under the DISPLAY key, when it is set).
 std::unique_ptr<RegistryConnection> OpenLocalRegistry(const std::string& connector = "");
 
-// The DRM connector of the monitor the windowing system describes (none on Windows).
+// The DRM connector of the monitor the windowing system describes; on Windows the monitor
+// instance of the display device named as the output (\\.\DISPLAY1).
 ConnectorChoice ChooseLocalConnector(const MonitorIdentity& monitor);
 
 }  // namespace pb

@@ -2,11 +2,22 @@
 #ifdef _WIN32
 #include "monitorinfo/WindowsRegistry.h"
 
+#include <cwchar>
+
 #include "monitorinfo/TextCodec.h"
 
 namespace pb {
 
 namespace {
+
+const char kDisplayKey[] = "SYSTEM\\CurrentControlSet\\Enum\\DISPLAY";
+
+bool SameName(const std::string& a, const std::string& b) { return AsciiLower(a) == AsciiLower(b); }
+
+std::string WithoutTrailingBackslashes(std::string path) {
+  while (!path.empty() && path.back() == '\\') path.pop_back();
+  return path;
+}
 
 std::wstring Wide(const std::string& text) {
   std::u16string units = Utf8ToUtf16(text);
@@ -32,6 +43,13 @@ bool IsThisComputer(const std::string& target) {
 
 }  // namespace
 
+WindowsRegistry::WindowsRegistry(std::string onlyInstance) {
+  std::size_t at = onlyInstance.find('\\');
+  if (at == std::string::npos) return;
+  onlyModel_ = onlyInstance.substr(0, at);
+  onlyInstance_ = onlyInstance.substr(at + 1);
+}
+
 WindowsRegistry::~WindowsRegistry() { Release(); }
 
 bool WindowsRegistry::Connect(const std::string& target) {
@@ -47,6 +65,7 @@ bool WindowsRegistry::OpenKeyReadOnly(const std::string& path) {
   HKEY key = nullptr;
   if (RegOpenKeyExW(hive_, Wide(path).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
   current_ = key;
+  currentPath_ = WithoutTrailingBackslashes(path);
   return true;
 }
 
@@ -59,7 +78,15 @@ std::vector<std::string> WindowsRegistry::GetKeyNames() {
     if (RegEnumKeyExW(current_, index, name, &length, nullptr, nullptr, nullptr, nullptr) !=
         ERROR_SUCCESS)
       return names;
-    names.push_back(Narrow(name, length));
+    std::string text = Narrow(name, length);
+    // The monitor under test alone, where it is known.
+    if (!onlyModel_.empty() && SameName(currentPath_, kDisplayKey) && !SameName(text, onlyModel_))
+      continue;
+    if (!onlyModel_.empty() &&
+        SameName(currentPath_, std::string(kDisplayKey) + "\\" + onlyModel_) &&
+        !SameName(text, onlyInstance_))
+      continue;
+    names.push_back(text);
   }
 }
 
@@ -88,12 +115,54 @@ std::optional<RegistryValue> WindowsRegistry::QueryValue(const std::string& name
 void WindowsRegistry::CloseKey() {
   if (current_) RegCloseKey(current_);
   current_ = nullptr;
+  currentPath_.clear();
 }
 
 void WindowsRegistry::Release() {
   CloseKey();
   if (hive_) RegCloseKey(hive_);
   hive_ = nullptr;
+}
+
+namespace {
+
+// "\\?\DISPLAY#DEL4098#5&2a1b&0&UID4352#{e6f07b5f-...}" -> "DEL4098\5&2a1b&0&UID4352"; empty
+// for any other shape.
+std::string InstanceOfInterface(const std::string& name) {
+  std::vector<std::string> parts;
+  for (std::size_t start = 0;;) {
+    std::size_t end = name.find('#', start);
+    parts.push_back(name.substr(start, end - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  if (parts.size() != 4 || AsciiLower(parts[0]) != "\\\\?\\display") return "";
+  for (int i : {1, 2})
+    if (parts[i].empty() || parts[i].find('\\') != std::string::npos) return "";
+  return parts[1] + "\\" + parts[2];
+}
+
+}  // namespace
+
+ConnectorChoice MatchDisplayDevice(const std::string& deviceName) {
+  if (deviceName.empty()) return {};
+  const std::wstring adapter = Wide(deviceName);
+  DISPLAY_DEVICEW monitor{};
+  monitor.cb = sizeof monitor;
+  for (DWORD i = 0;
+       EnumDisplayDevicesW(adapter.c_str(), i, &monitor, EDD_GET_DEVICE_INTERFACE_NAME); ++i) {
+    if (!(monitor.StateFlags & DISPLAY_DEVICE_ACTIVE)) continue;
+    std::string instance =
+        InstanceOfInterface(Narrow(monitor.DeviceID, DWORD(wcsnlen(monitor.DeviceID, 128))));
+    if (instance.empty()) continue;
+    WindowsRegistry registry;
+    const std::string path = std::string(kDisplayKey) + "\\" + instance;
+    if (!registry.Connect("\\\\127.0.0.1") || !registry.KeyExists(path + "\\Control") ||
+        !registry.OpenKeyReadOnly(path + "\\Device Parameters") || !registry.QueryValue("EDID"))
+      return {};
+    return {MatchRule::Device, instance};
+  }
+  return {};
 }
 
 }  // namespace pb

@@ -15,7 +15,7 @@ cache=${PIXBROOK_WIN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/pixbrook-win}
 jobs=${JOBS:-2}
 host=x86_64-w64-mingw32
 toolchain=$here/cmake/MinGW64.cmake
-recipe=4
+recipe=5
 packages="zlib libpng1.6 libjpeg-turbo freetype pixman libsdl2"
 # The Linux run-time package built from each source package.
 runtime="zlib zlib1g
@@ -206,8 +206,13 @@ licence pixman "$src" COPYING
 
 say "SDL2"
 src=$(fetch libsdl2)
+# Only what the programs use: video with its renderers, audio, events, timers and threads; no
+# joysticks, haptics, sensors, power or locale queries, and no OpenGL ES or Vulkan (Windows has
+# neither without extra libraries), which also saves a third of the build.
 cmake_build "$src" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_TESTS=OFF \
-  -DSDL_INSTALL_TESTS=OFF -DSDL_STATIC_PIC=OFF
+  -DSDL_INSTALL_TESTS=OFF -DSDL_STATIC_PIC=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF \
+  -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_LOCALE=OFF -DSDL_MISC=OFF \
+  -DSDL_OPENGLES=OFF -DSDL_VULKAN=OFF
 licence SDL2 "$src" LICENSE.txt
 
 say "GoogleTest (Debian's libgtest-dev sources)"

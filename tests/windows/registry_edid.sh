@@ -1,7 +1,8 @@
 # The registry's EDID search under Wine: monitors written into the DISPLAY key with `reg add`;
 # pixbrook-cli.exe info shows the thirteen EDID rows that the Linux pixbrook-cli edid decodes
 # from the same bytes. A monitor that is not attached (no Control key) is ignored; of two
-# attached monitors the one enumerated last wins.
+# attached monitors the one enumerated last wins, unless the display device that shows the
+# screen leads to one of them.
 here=$(dirname "$0")
 . "$here/../e2e/lib.sh"
 . "$here/wine-helpers.bash"
@@ -9,7 +10,14 @@ wine_setup
 
 base='HKLM\SYSTEM\CurrentControlSet\Enum\DISPLAY'
 models=(PBX0001 PBX0002 PBX0003)
-remove_models() { for m in "${models[@]}"; do wine_reg delete "$base\\$m" /f; done; }
+own=""  # Wine's own monitor instance, of the display device that shows the screen
+remove_models() {
+  for m in "${models[@]}"; do wine_reg delete "$base\\$m" /f; done
+  if [ -n "$own" ]; then
+    wine_reg delete "$own\\Control" /f
+    wine_reg delete "$own\\Device Parameters" /v EDID /f
+  fi
+}
 remove_models
 trap 'wine_status=$?; remove_models; wineserver -k >/dev/null 2>&1; (exit $wine_status); e2e_cleanup' EXIT
 
@@ -60,6 +68,26 @@ add_monitor PBX0002 yes "$E2E_WORK/other.bin" 'MONITOR\PBX0002'
 info_edid_rows >"$E2E_WORK/got3.txt"
 diff "$E2E_WORK/expected2.txt" "$E2E_WORK/got3.txt" >&2 || e2e_fail "the last attached monitor did not win"
 grep -q '^Serial number: Z999Z9ZZ999Z$' "$E2E_WORK/got3.txt" || e2e_fail "not the second monitor's serial"
+
+# The monitor under test: \\.\DISPLAY1 leads to Wine's own monitor instance. Attached and
+# with an EDID, it is shown although another attached monitor comes last in the search.
+own=$(wine_run reg query "$base\\Default_Monitor" 2>/dev/null | tr -d '\r' |
+  grep -m1 -i '^HKEY_LOCAL_MACHINE\\.*\\Default_Monitor\\' | sed 's/^HKEY_LOCAL_MACHINE/HKLM/')
+[ -n "$own" ] || e2e_fail "Wine made no monitor instance under $base\\Default_Monitor"
+wine_reg add "$own\\Control" /f || e2e_fail "reg add $own\\Control"
+wine_reg add "$own\\Device Parameters" /v EDID /t REG_BINARY /d "$(hex_of "$E2E_WORK/dell.bin")" /f ||
+  e2e_fail "reg add EDID"
+info_edid_rows >"$E2E_WORK/got4.txt"
+diff "$E2E_WORK/expected.txt" "$E2E_WORK/got4.txt" >&2 || e2e_fail "the display device's monitor was not shown"
+wine_run "$PIXBROOK_CLI_EXE" info --monitor 1 | tr -d '\r' | tail -1 >"$E2E_WORK/connector.txt"
+grep -qxF "Connector: monitor ${own#*\\DISPLAY\\}, matched by the display device \\\\.\\DISPLAY1" \
+  "$E2E_WORK/connector.txt" || e2e_fail "info --monitor 1 says: $(cat "$E2E_WORK/connector.txt")"
+# Detached, it leaves the choice to the search again.
+wine_reg delete "$own\\Control" /f
+info_edid_rows >"$E2E_WORK/got5.txt"
+diff "$E2E_WORK/expected2.txt" "$E2E_WORK/got5.txt" >&2 || e2e_fail "a detached monitor was matched"
+wine_run "$PIXBROOK_CLI_EXE" info --monitor 1 | tr -d '\r' | tail -1 | grep -q "no connector matched" ||
+  e2e_fail "a detached monitor was matched by its display device"
 
 # An EDID stored as text is refused with the error text, the EDID rows empty, status 2.
 wine_reg delete "$base\\PBX0002" /f

@@ -17,7 +17,8 @@ struct DisplayFacts {
   bool Resampled = false;  // the desktop resamples the window's pixels (a fractional scale)
   int PixelAspectX = 1;    // pixel aspect ratio (square pixels on every current system)
   int PixelAspectY = 1;
-  std::string OutputName;          // connector name where the windowing system tells it
+  std::string OutputName;          // connector name where the windowing system tells it, else the
+                                   // system's display device (Windows: \\.\DISPLAY1)
   std::vector<std::uint8_t> Edid;  // as the windowing system reports it; often empty
 };
 

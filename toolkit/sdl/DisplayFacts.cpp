@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include "toolkit/base/System.h"
 #include "toolkit/display/Monitors.h"
 #include "toolkit/sdl/DesktopScale.h"
 #include "toolkit/sdl/VideoStart.h"
@@ -35,6 +36,11 @@ DisplayFacts QueryDisplayFacts(int display) {
       facts.Width = m.Width, facts.Height = m.Height;  // pixels, also on a scaled desktop
       if (m.NameIsConnector) facts.OutputName = m.Name, facts.Edid = m.Edid;
     }
+    // Where outputs have no connector names (Windows), the display device showing the
+    // display's centre names it.
+    SDL_Rect bounds{};
+    if (facts.OutputName.empty() && SDL_GetDisplayBounds(display, &bounds) == 0)
+      facts.OutputName = DisplayDeviceAt(bounds.x + bounds.w / 2, bounds.y + bounds.h / 2);
   } else {
     facts.Error = SDL_GetError();
   }
