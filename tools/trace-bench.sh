@@ -40,7 +40,7 @@ trap cleanup EXIT
 for size in "${sizes[@]}"; do
   for run in $(seq "$runs"); do
     : >"$work/display"
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -fp built-ins -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
     xvfb=$!
     for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
     export DISPLAY=":$(head -1 "$work/display")" SDL_VIDEODRIVER=x11

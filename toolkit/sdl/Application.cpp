@@ -121,6 +121,10 @@ SDL_Renderer* MakeRenderer(SDL_Window* window, Uint32 kind) {
 bool Application::Impl::OpenPresenter() {
   Impl& m = *this;
   if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) || HasRenderNode() || DrawableIsScaled(m.window)) {
+    // The renderer draws textures and rectangles without depth testing; a depth or stencil
+    // buffer would be a window-sized block (33 MB at 3840x2160) never used.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     m.renderer = MakeRenderer(m.window, SDL_RENDERER_ACCELERATED);
     if (m.renderer) m.presenter = MakeTexturePresenter(m.renderer);
   }

@@ -68,9 +68,11 @@ bool TexturePresenter::Fit(Texture& t, int width, int height, bool keyed) {
 
 SDL_Texture* TexturePresenter::Upload(const Layer& layer) {
   Texture& t = textures_[layer.Source];
-  t.Used = true;
   const Bitmap& pixels = *layer.Pixels;
   if (!Fit(t, pixels.Width(), pixels.Height(), layer.Key.has_value())) return nullptr;
+  // Marked after Fit, which may replace t: an unmarked texture goes back to the spares after
+  // the frame and is taken up anew in the next.
+  t.Used = true;
   if (t.Revision == layer.Revision) return t.Handle;
   if (!layer.Key) {
     SDL_UpdateTexture(t.Handle, nullptr, pixels.Data(), pixels.StrideBytes());
