@@ -50,9 +50,4 @@ bool SetProcessNice(int nice);
 int TouchContactSlots(const std::string& name, const std::string& sysRoot = "/sys/class/input",
                       const std::string& devRoot = "/dev/input");
 
-// The system's name for the display device that shows the point (x, y) of the desktop, e.g.
-// \\.\DISPLAY1 on Windows; empty where the system has no such name (POSIX: the windowing
-// system names its outputs).
-std::string DisplayDeviceAt(int x, int y);
-
 }  // namespace pb

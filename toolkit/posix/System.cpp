@@ -37,8 +37,6 @@ std::string HomeFolder() {
 
 std::optional<std::string> KnownDocumentsFolder() { return std::nullopt; }
 
-std::string DisplayDeviceAt(int, int) { return ""; }
-
 std::string MakeFolder(const std::string& path) {
   if (mkdir(path.c_str(), 0755) == 0) return {};
   int error = errno;

@@ -3,12 +3,33 @@
 
 #include <SDL.h>
 
-#include "toolkit/base/System.h"
 #include "toolkit/display/Monitors.h"
 #include "toolkit/sdl/DesktopScale.h"
 #include "toolkit/sdl/VideoStart.h"
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include "toolkit/base/WideText.h"
+#endif
+
 namespace pb {
+
+namespace {
+
+// Windows names its outputs by display device (\\.\DISPLAY1): the one that shows the point
+// (x, y) of the desktop. Elsewhere the windowing system's output names are used.
+std::string DisplayDeviceAt([[maybe_unused]] int x, [[maybe_unused]] int y) {
+#ifdef _WIN32
+  MONITORINFOEXW info{};
+  info.cbSize = sizeof info;
+  HMONITOR monitor = MonitorFromPoint(POINT{x, y}, MONITOR_DEFAULTTONULL);
+  if (monitor && GetMonitorInfoW(monitor, &info)) return Utf8FromWide(info.szDevice);
+#endif
+  return "";
+}
+
+}  // namespace
 
 DisplayFacts QueryDisplayFacts(int display) {
   DisplayFacts facts;

@@ -30,14 +30,6 @@ std::string HomeFolder() { return KnownFolder(FOLDERID_Profile).value_or(""); }
 
 std::optional<std::string> KnownDocumentsFolder() { return KnownFolder(FOLDERID_Documents); }
 
-std::string DisplayDeviceAt(int x, int y) {
-  MONITORINFOEXW info{};
-  info.cbSize = sizeof info;
-  HMONITOR monitor = MonitorFromPoint(POINT{x, y}, MONITOR_DEFAULTTONULL);
-  if (!monitor || !GetMonitorInfoW(monitor, &info)) return "";
-  return Utf8FromWide(info.szDevice);
-}
-
 std::string MakeFolder(const std::string& path) {
   std::wstring wide = WideFromUtf8(path);
   if (CreateDirectoryW(wide.c_str(), nullptr)) return {};
