@@ -10,7 +10,7 @@ CMAKE_GEN  := -G Ninja
 
 .PHONY: all deps deps-run deps-windows lint-deps programs build build-asan test-build run test \
   unit-test asan-test tsan-test e2e-test format-check tidy bench package install clean \
-  windows windows-test windows-package
+  windows windows-libs windows-test windows-package
 
 all: build
 
@@ -70,8 +70,11 @@ install: programs
 
 # Every test: unit, pixel and end-to-end tests on the normal build, then the unit and pixel
 # tests again under AddressSanitizer and UBSan, the band pool's under ThreadSanitizer, and the
-# Windows build's unit, pixel and end-to-end tests under Wine.
-test: test-build build-asan
+# Windows build's unit, pixel and end-to-end tests under Wine. The Windows libraries are
+# cross-built (once, then cached) beside the Linux builds: their configure scripts mostly keep
+# one core busy, and the compilers fill the other.
+test: deps deps-windows
+	$(MAKE) --no-print-directory -j 2 test-build build-asan windows-libs
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -L 'unit|sanitized'
 	$(MAKE) --no-print-directory tsan-test
@@ -82,6 +85,14 @@ test: test-build build-asan
 # ~/.cache/pixbrook-win (tools/cross-build-windows-libs.sh).
 deps-windows:
 	@tools/install-deps.sh windows
+
+# The cross-built libraries alone; their log is kept in $(WIN_BUILD)/libraries.log.
+windows-libs: deps-windows
+	@mkdir -p $(WIN_BUILD)
+	@echo "Windows libraries: tools/cross-build-windows-libs.sh (log in $(WIN_BUILD)/libraries.log)"
+	@tools/cross-build-windows-libs.sh >$(WIN_BUILD)/libraries.log 2>&1 || \
+	  { tail -40 $(WIN_BUILD)/libraries.log; echo "the Windows libraries failed to build"; exit 1; }
+	@tail -1 $(WIN_BUILD)/libraries.log
 
 windows: deps-windows
 	tools/windows-build.sh $(WIN_BUILD) pixbrook pixbrook-cli

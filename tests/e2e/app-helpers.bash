@@ -124,3 +124,34 @@ app_visit_frame_skipping() {
   e2e_key Escape
   app_wait_screen "gallery 0"
 }
+
+# The sounds in a file of SDL's disk output (16-bit stereo at RATE frames a second): runs of
+# frames with a non-zero sample, joined across gaps shorter than 0.2 s. One line each: first
+# frame, frames, peak left, peak right, frames whose channels differ.
+app_sounds() {
+  od -An -v -td2 -w4 "$1" | awk -v gap=$(($2 / 5)) '
+    function flush() { if (n) print start, last - start + 1, pl, pr, diff; n = 0 }
+    { l = $1 < 0 ? -$1 : $1; r = $2 < 0 ? -$2 : $2
+      if (l || r) {
+        if (n && NR - 1 - last > gap) flush()
+        if (!n) { start = NR - 1; pl = pr = diff = 0 }
+        n = 1; last = NR - 1
+        if (l > pl) pl = l; if (r > pr) pr = r; if ($1 != $2) diff++
+      } }
+    END { flush() }'
+}
+
+# The speaker test's three words among the sounds of app_sounds (a file): exactly one loud sound
+# on the left channel alone, one on the right alone, one on both alike. Their first frames go
+# to APP_LEFT, APP_RIGHT and APP_CENTRE. Clicks are far quieter than APP_LOUD.
+APP_LOUD=16000  # the words peak near -3 dBFS
+app_speaker_words() {
+  local left right centre
+  left=$(awk -v p=$APP_LOUD '$3 > p && $4 == 0' "$1")
+  right=$(awk -v p=$APP_LOUD '$3 == 0 && $4 > p' "$1")
+  centre=$(awk -v p=$APP_LOUD '$3 > p && $4 > p && $5 == 0' "$1")
+  [ "$(awk -v p=$APP_LOUD '$3 > p || $4 > p' "$1" | wc -l)" = 3 ] &&
+    [ -n "$left" ] && [ -n "$right" ] && [ -n "$centre" ] ||
+    e2e_fail "not one left-only, one right-only and one two-channel word"
+  APP_LEFT=${left%% *} APP_RIGHT=${right%% *} APP_CENTRE=${centre%% *}
+}

@@ -10,20 +10,7 @@ e2e_temp_home
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$E2E_WORK/audio.raw"
 rate=22050
 
-# The output's sounds: runs of frames with a non-zero sample, joined across gaps shorter than
-# 0.2 s. One line each: first frame, frames, peak left, peak right, frames whose channels differ.
-sounds() {
-  od -An -v -td2 -w4 "$SDL_DISKAUDIOFILE" | awk -v gap=$((rate / 5)) '
-    function flush() { if (n) print start, last - start + 1, pl, pr, diff; n = 0 }
-    { l = $1 < 0 ? -$1 : $1; r = $2 < 0 ? -$2 : $2
-      if (l || r) {
-        if (n && NR - 1 - last > gap) flush()
-        if (!n) { start = NR - 1; pl = pr = diff = 0 }
-        n = 1; last = NR - 1
-        if (l > pl) pl = l; if (r > pr) pr = r; if ($1 != $2) diff++
-      } }
-    END { flush() }'
-}
+sounds() { app_sounds "$SDL_DISKAUDIOFILE" "$rate"; }
 frames_written() { echo $(( $(stat -c %s "$SDL_DISKAUDIOFILE") / 4 )); }
 
 app_start
@@ -73,14 +60,9 @@ read -r start frames pl pr diff <"$E2E_WORK/sounds.txt"
 
 # Then four more clicks, left, right, centre, and the settings key's click; every sound but the
 # spoken words is a click; nothing after quiet_from.
-loud=16000  # the words peak near -3 dBFS, the clicks far below
-left=$(awk -v p=$loud '$3 > p && $4 == 0' "$E2E_WORK/sounds.txt")
-right=$(awk -v p=$loud '$3 == 0 && $4 > p' "$E2E_WORK/sounds.txt")
-centre=$(awk -v p=$loud '$3 > p && $4 > p && $5 == 0' "$E2E_WORK/sounds.txt")
-[ "$(awk -v p=$loud '$3 > p || $4 > p' "$E2E_WORK/sounds.txt" | wc -l)" = 3 ] &&
-  [ -n "$left" ] && [ -n "$right" ] && [ -n "$centre" ] ||
-  e2e_fail "not one left-only, one right-only and one two-channel word"
-l=${left%% *} r=${right%% *} c=${centre%% *}
+app_speaker_words "$E2E_WORK/sounds.txt"
+l=$APP_LEFT r=$APP_RIGHT c=$APP_CENTRE
+loud=$APP_LOUD
 for pair in "$l $r" "$r $c"; do
   set -- $pair
   ms=$(( ($2 - $1) * paced_ms / paced_frames ))
