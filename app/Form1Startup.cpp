@@ -153,8 +153,10 @@ void TForm1::FillInformation(const DisplayFacts& facts) {
     ConnectorChoice choice = ChooseLocalConnector({facts.OutputName, facts.Edid});
     std::unique_ptr<RegistryConnection> registry = OpenLocalRegistry(choice.Connector);
     EdidBuffer edid{};
-    Panel3.SetRows(kVideoModeRowCount,
-                   ReadMonitorInfo(GetComputerNameText(), *registry, separator, &edid));
+    InfoRows rows = ReadMonitorInfo(GetComputerNameText(), *registry, separator, &edid);
+    if (trace_)  // the monitor's rows as the panel shows them, for scripts that check them
+      for (const InfoRow& row : rows) trace_->Note("info-row " + row.Caption + ": " + row.Value);
+    Panel3.SetRows(kVideoModeRowCount, rows);
     edidHz_ = PreferredTimingHz(edid);
   } catch (const std::exception& e) {
     // The program runs on with what start-up prepared; the error is shown as any other.
