@@ -8,8 +8,8 @@
 # weston's median repaint cycle when that median lies within 1% of weston's tenth percentile,
 # within 3% when within 2%; when weston's own cycle was more unsteady than that (a busy machine
 # delays its timers, and every later repaint with them), no faster than weston's shortest
-# cycles. (weston's headless backend has no seat,
-# on which SDL's Wayland video fails; its X11 backend inside Xvfb is used instead.)
+# cycles. (weston's headless backend has no seat, on which SDL's Wayland video fails; its X11
+# backend inside Xvfb is used instead.)
 here=$(dirname "$0")
 . "$here/lib.sh"
 . "$here/app-helpers.bash"
