@@ -4,11 +4,12 @@
 # is in step and measures the rate at which weston repaints. weston's X11 backend has no display
 # clock: it repaints about every 20 ms (a 10 ms timer after each repaint, then a refresh of
 # 16.7 ms less its 7 ms repaint window), not at the 60 Hz of its mode, and waits for a late
-# frame. Its own log of repaint times is the reference: the program's rate must be within 3% of
-# weston's median repaint cycle (on a quiet machine it reads about 2% below it, where weston's
-# cycle runs unbroken; the cause is not yet known), or, when weston's own cycle was unsteady (a busy machine delays
-# its timers), no faster than weston's shortest cycles. (weston's headless backend has no seat,
-# on which SDL's Wayland video fails; its X11 backend inside Xvfb is used instead.)
+# frame. Its own log of repaint times is the reference: the program's rate must be within 1% of
+# weston's median repaint cycle when that median lies within 1% of weston's tenth percentile,
+# within 3% when within 2%; when weston's own cycle was more unsteady than that (a busy machine
+# delays its timers, and every later repaint with them), no faster than weston's shortest
+# cycles. (weston's headless backend has no seat, on which SDL's Wayland video fails; its X11
+# backend inside Xvfb is used instead.)
 here=$(dirname "$0")
 . "$here/lib.sh"
 . "$here/app-helpers.bash"
@@ -37,9 +38,11 @@ if e2e_wait_until 40 grep -q '^refresh measured=' "$E2E_TRACE"; then
     awk '{ c[NR] = $1 } END { print NR, c[int(NR / 10) + 1], c[int(NR / 2) + 1] }')
   [ "${n:-0}" -ge 120 ] || e2e_fail "weston logged $n repaint cycles; its log: $(tail -3 "$E2E_WORK/weston.log")"
   echo "program: $line; weston's repaint cycle: median $median us, tenth percentile $fast us"
-  if awk -v m="$median" -v f="$fast" 'BEGIN { exit !(m <= f * 1.02) }'; then
-    awk -v hz="$hz" -v m="$median" 'BEGIN { r = 1e6 / m; exit !(hz >= r * 0.97 && hz <= r * 1.03) }' ||
-      e2e_fail "measured $hz Hz under weston repainting at $(awk -v m="$median" 'BEGIN { printf "%.3f", 1e6 / m }') Hz"
+  # weston's rate is known as closely as its median cycle lies to its tenth percentile.
+  bound=$(awk -v m="$median" -v f="$fast" 'BEGIN { print m <= f * 1.01 ? 0.01 : m <= f * 1.02 ? 0.03 : 0 }')
+  if [ "$bound" != 0 ]; then
+    awk -v hz="$hz" -v m="$median" -v b="$bound" 'BEGIN { r = 1e6 / m; exit !(hz >= r * (1 - b) && hz <= r * (1 + b)) }' ||
+      e2e_fail "measured $hz Hz under weston repainting at $(awk -v m="$median" 'BEGIN { printf "%.3f", 1e6 / m }') Hz (bound $bound)"
   else
     echo "weston's own cycle was unsteady (a busy machine): checked only that the rate is no higher"
     awk -v hz="$hz" -v f="$fast" 'BEGIN { exit !(hz > 0 && hz <= 1e6 / f * 1.01) }' ||

@@ -117,20 +117,35 @@ TEST(RefreshEstimator, FramesMixingOneAndTwoRefreshGapsKeepTheShortestAsThePerio
 
 // A compositor without a display clock (one repainting a fixed time after its last repaint, as
 // weston's X11 backend does) waits for a late frame and repaints when it comes: the delay, of
-// any length, shifts every later refresh. The period is still the cycle between delays.
+// any length, shifts every later refresh. The period is still the cycle between delays. When
+// the compositor stops repainting for want of a frame, the late frame restarts it 1.2-1.6
+// cycles after its last repaint, a gap that is no whole number of cycles.
 TEST(RefreshEstimator, ACompositorThatWaitsForLateFramesIsMeasuredBetweenTheDelays) {
-  for (double cycleUs : {20'000.0, 16'667.0}) {
+  struct Case {
+    const char* name;
+    double cycleUs, late;       // the cycle; how often a repaint is delayed
+    double delayFrom, delayTo;  // the delay, in cycles
+    double jitterUs, tolerance;
+  } cases[] = {
+      {"delays of any length", 20'000, 0.2, 0, 0.75, 100, 0.002},
+      {"delays of any length, 60 Hz", 16'667, 0.2, 0, 0.9, 100, 0.002},
+      {"restarts", 20'000, 0.07, 0.2, 0.6, 100, 0.001},
+      {"restarts, 60 Hz, often", 16'667, 0.15, 0.2, 0.6, 250, 0.001},
+      {"restarts, 144 Hz", 6'944, 0.1, 0.2, 0.6, 75, 0.001},
+  };
+  for (const Case& c : cases) {
     RefreshEstimator e;
     std::mt19937 random(7);
-    std::uniform_real_distribution<double> jitter(-100, 100), delay(0, 15'000);
-    std::bernoulli_distribution late(0.2);
+    std::uniform_real_distribution<double> jitter(-c.jitterUs, c.jitterUs),
+        delay(c.delayFrom * c.cycleUs, c.delayTo * c.cycleUs);
+    std::bernoulli_distribution late(c.late);
     double t = 1e6;
     for (int i = 0; i < 600; ++i) {
-      t += cycleUs + (late(random) ? delay(random) : 0);
+      t += c.cycleUs + (late(random) ? delay(random) : 0);
       e.Presented(std::llround(t + jitter(random)));
     }
-    ASSERT_TRUE(e.Converged()) << cycleUs;
-    EXPECT_NEAR(e.Hz(), 1e6 / cycleUs, 1e6 / cycleUs * 0.002) << cycleUs;
+    ASSERT_TRUE(e.Converged()) << c.name;
+    EXPECT_NEAR(e.Hz(), 1e6 / c.cycleUs, 1e6 / c.cycleUs * c.tolerance) << c.name;
   }
 }
 

@@ -21,9 +21,24 @@ struct Texture {
   bool Used = false;
 };
 
+// The renderer's glFinish when it draws with OpenGL, else nullptr. A software OpenGL draws the
+// frame only when it is presented, after the wait for the refresh, so presenting returns as
+// late as the drawing took, and that varies from frame to frame by milliseconds. Drawn before
+// presenting, the frame is handed over at once and presenting returns at the refresh: the
+// times that measure the refresh rate keep only the hand-over's jitter. (Finishing costs no
+// frame: the display takes the frame no sooner than it is drawn.)
+using FinishDrawing = void (*)();
+FinishDrawing GlFinish(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0)
+    return nullptr;
+  return reinterpret_cast<FinishDrawing>(SDL_GL_GetProcAddress("glFinish"));
+}
+
 class TexturePresenter : public Presenter {
  public:
-  explicit TexturePresenter(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit TexturePresenter(SDL_Renderer* renderer)
+      : renderer_(renderer), finish_(GlFinish(renderer)) {}
   ~TexturePresenter() override {
     for (auto& [owner, t] : textures_) SDL_DestroyTexture(t.Handle);
     for (Texture& t : spare_) SDL_DestroyTexture(t.Handle);
@@ -39,6 +54,7 @@ class TexturePresenter : public Presenter {
   void KeepUsedOnly();
 
   SDL_Renderer* renderer_;
+  FinishDrawing finish_;
   FrameBuilder builder_;
   std::unordered_map<const void*, Texture> textures_;
   std::vector<Texture> spare_;        // unused textures kept for reuse
@@ -142,6 +158,10 @@ FrameTiming TexturePresenter::Present(const std::vector<const Form*>& forms, boo
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   timing.PictureUploads = uploads_ - uploadsBefore;
   timing.RedrawnPixels = std::int64_t(w) * h;
+  if (finish_) {
+    SDL_RenderFlush(renderer_);
+    finish_();
+  }
   timing.ComposedMs = MonotonicMs();
   timing.HandedMs = MonotonicMs();
   SDL_RenderPresent(renderer_);
