@@ -1,6 +1,8 @@
 // Painting frames into a window's own pixels.
 #include "toolkit/frame/WindowPainter.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include "toolkit/base/BandPool.h"
@@ -31,6 +33,29 @@ void CopyPatch(PixelView pixels, const Rect& area, std::uint32_t* patch, bool in
       std::uint32_t* kept = patch + std::size_t(y - area.Top) * area.Width();
       std::memcpy(intoPatch ? kept : window, intoPatch ? window : kept, rowBytes);
     }
+  });
+}
+
+// The one value every pixel of area holds, or nothing when they differ. Each row is read whole
+// (a loop the compiler vectorises); a band stops after a row that differs, the others soon after.
+std::optional<std::uint32_t> PlainValue(PixelView pixels, const Rect& area) {
+  const std::uint32_t first = pixels.Row(area.Top)[area.Left];
+  std::atomic<bool> differs = false;
+  ForEachBand(area.Top, area.Bottom, kBandRows, [&](int top, int bottom) {
+    for (int y = top; y < bottom && !differs.load(std::memory_order_relaxed); ++y) {
+      const std::uint32_t* row = pixels.Row(y) + area.Left;
+      std::uint32_t bits = 0;
+      for (int x = 0; x < area.Width(); ++x) bits |= row[x] ^ first;
+      if (bits != 0) differs.store(true, std::memory_order_relaxed);
+    }
+  });
+  if (differs.load()) return std::nullopt;
+  return first;
+}
+
+void FillArea(PixelView pixels, const Rect& area, std::uint32_t value) {
+  ForEachBand(area.Top, area.Bottom, kBandRows, [&](int top, int bottom) {
+    for (int y = top; y < bottom; ++y) std::fill_n(pixels.Row(y) + area.Left, area.Width(), value);
   });
 }
 
@@ -70,6 +95,8 @@ void WindowPainter::Cover(PixelView pixels, const Rect& area) {
   if (covered_ == patches_.size()) patches_.emplace_back();
   Patch& p = patches_[covered_++];
   p.Area = area;
+  p.Plain = PlainValue(pixels, area);
+  if (p.Plain) return;
   p.Pixels.resize(std::size_t(area.Width()) * area.Height());
   CopyPatch(pixels, area, p.Pixels.data(), true);
 }
@@ -79,7 +106,10 @@ void WindowPainter::Cover(PixelView pixels, const Rect& area) {
 void WindowPainter::Uncover(PixelView pixels) {
   while (covered_ > 0) {
     Patch& p = patches_[--covered_];
-    CopyPatch(pixels, p.Area, p.Pixels.data(), false);
+    if (p.Plain)
+      FillArea(pixels, p.Area, *p.Plain);
+    else
+      CopyPatch(pixels, p.Area, p.Pixels.data(), false);
   }
 }
 
