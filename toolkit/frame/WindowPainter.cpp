@@ -36,26 +36,34 @@ void CopyPatch(PixelView pixels, const Rect& area, std::uint32_t* patch, bool in
   });
 }
 
-// The one value every pixel of area holds, or nothing when they differ. Each row is read whole
-// (a loop the compiler vectorises); a band stops after a row that differs, the others soon after.
+// The one value every pixel of area holds, or nothing when they differ: the top row is checked
+// pixel by pixel, every other row compared with it whole (memcmp runs at memory speed). A band
+// stops at the first row that differs, the others soon after.
 std::optional<std::uint32_t> PlainValue(PixelView pixels, const Rect& area) {
-  const std::uint32_t first = pixels.Row(area.Top)[area.Left];
+  const std::uint32_t* top = pixels.Row(area.Top) + area.Left;
+  const std::uint32_t first = top[0];
+  if (std::any_of(top, top + area.Width(), [first](std::uint32_t p) { return p != first; }))
+    return std::nullopt;
+  const std::size_t rowBytes = std::size_t(area.Width()) * 4;
   std::atomic<bool> differs = false;
-  ForEachBand(area.Top, area.Bottom, kBandRows, [&](int top, int bottom) {
-    for (int y = top; y < bottom && !differs.load(std::memory_order_relaxed); ++y) {
-      const std::uint32_t* row = pixels.Row(y) + area.Left;
-      std::uint32_t bits = 0;
-      for (int x = 0; x < area.Width(); ++x) bits |= row[x] ^ first;
-      if (bits != 0) differs.store(true, std::memory_order_relaxed);
-    }
+  ForEachBand(area.Top + 1, area.Bottom, kBandRows, [&](int bandTop, int bandBottom) {
+    for (int y = bandTop; y < bandBottom && !differs.load(std::memory_order_relaxed); ++y)
+      if (std::memcmp(pixels.Row(y) + area.Left, top, rowBytes) != 0)
+        differs.store(true, std::memory_order_relaxed);
   });
   if (differs.load()) return std::nullopt;
   return first;
 }
 
+// Fills area with value: its top row pixel by pixel, the others copied from that row (memcpy
+// writes far faster than a loop of single pixels).
 void FillArea(PixelView pixels, const Rect& area, std::uint32_t value) {
-  ForEachBand(area.Top, area.Bottom, kBandRows, [&](int top, int bottom) {
-    for (int y = top; y < bottom; ++y) std::fill_n(pixels.Row(y) + area.Left, area.Width(), value);
+  std::uint32_t* top = pixels.Row(area.Top) + area.Left;
+  std::fill_n(top, area.Width(), value);
+  const std::size_t rowBytes = std::size_t(area.Width()) * 4;
+  ForEachBand(area.Top + 1, area.Bottom, kBandRows, [&](int bandTop, int bandBottom) {
+    for (int y = bandTop; y < bandBottom; ++y)
+      std::memcpy(pixels.Row(y) + area.Left, top, rowBytes);
   });
 }
 
