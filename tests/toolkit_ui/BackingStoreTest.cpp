@@ -249,6 +249,38 @@ TEST_F(SharedScreen, WindowShowsTheCompositionAndThePictureWhatWasDrawn) {
   ExpectScreen("drawn while hidden");
 }
 
+// Under a layer, a plain area of the picture and one with a single other pixel (at a corner of
+// the area, or in its last band of rows) both come back exactly, frame after frame.
+TEST_F(SharedScreen, PlainAndNearlyPlainAreasUnderLayersComeBackExactly) {
+  Image surface{&main_};  // a tall layer, as a touch test's surface, drawn in bands of rows
+  surface.SetBounds(10, 8, 170, 140);
+  surface.SetPicture(Bitmap(170, 140, Rgb(0, 128, 64)));
+  const struct {
+    const char* name;
+    std::vector<Point> odd;
+  } cases[] = {
+      {"plain everywhere", {}},
+      {"first pixel under the bar", {{30, 0}}},
+      {"last pixel under the bar", {{149, 23}}},
+      {"last pixel under the square, first under the arrow", {{35, 105}, {150, 40}}},
+      {"last pixel under the surface", {{179, 147}}},
+      {"a pixel in the surface's middle", {{95, 80}}},
+  };
+  Present(true);
+  for (const auto& c : cases) {
+    Bitmap& b = fond_.NewPicture(kW, kH, Rgb(0, 0, 128));
+    for (const Point& p : c.odd) b.SetPixel(p.X, p.Y, Rgb(255, 255, 0));
+    ASSERT_TRUE(OnScreen()) << c.name;
+    Present();
+    ExpectScreen(c.name);
+    square_.SetLeft(square_.Left() + 3);
+    Present();
+    ExpectScreen(c.name);
+    EXPECT_EQ(fond_.Picture().GetPixel(0, 0), Rgb(0, 0, 128)) << c.name;
+    for (const Point& p : c.odd) EXPECT_EQ(fond_.Picture().GetPixel(p.X, p.Y), Rgb(255, 255, 0));
+  }
+}
+
 // The real presenter on SDL's window-less driver, whose window pixels are plain memory: when
 // the window's pixels go (resized, or the presenter closed), the picture keeps its pixels.
 class SdlScreen : public Screen {

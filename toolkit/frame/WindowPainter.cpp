@@ -1,6 +1,8 @@
 // Painting frames into a window's own pixels.
 #include "toolkit/frame/WindowPainter.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include "toolkit/base/BandPool.h"
@@ -31,6 +33,37 @@ void CopyPatch(PixelView pixels, const Rect& area, std::uint32_t* patch, bool in
       std::uint32_t* kept = patch + std::size_t(y - area.Top) * area.Width();
       std::memcpy(intoPatch ? kept : window, intoPatch ? window : kept, rowBytes);
     }
+  });
+}
+
+// The one value every pixel of area holds, or nothing when they differ: the top row is checked
+// pixel by pixel, every other row compared with it whole (memcmp runs at memory speed). A band
+// stops at the first row that differs, the others soon after.
+std::optional<std::uint32_t> PlainValue(PixelView pixels, const Rect& area) {
+  const std::uint32_t* top = pixels.Row(area.Top) + area.Left;
+  const std::uint32_t first = top[0];
+  if (std::any_of(top, top + area.Width(), [first](std::uint32_t p) { return p != first; }))
+    return std::nullopt;
+  const std::size_t rowBytes = std::size_t(area.Width()) * 4;
+  std::atomic<bool> differs = false;
+  ForEachBand(area.Top + 1, area.Bottom, kBandRows, [&](int bandTop, int bandBottom) {
+    for (int y = bandTop; y < bandBottom && !differs.load(std::memory_order_relaxed); ++y)
+      if (std::memcmp(pixels.Row(y) + area.Left, top, rowBytes) != 0)
+        differs.store(true, std::memory_order_relaxed);
+  });
+  if (differs.load()) return std::nullopt;
+  return first;
+}
+
+// Fills area with value: its top row pixel by pixel, the others copied from that row (memcpy
+// writes far faster than a loop of single pixels).
+void FillArea(PixelView pixels, const Rect& area, std::uint32_t value) {
+  std::uint32_t* top = pixels.Row(area.Top) + area.Left;
+  std::fill_n(top, area.Width(), value);
+  const std::size_t rowBytes = std::size_t(area.Width()) * 4;
+  ForEachBand(area.Top + 1, area.Bottom, kBandRows, [&](int bandTop, int bandBottom) {
+    for (int y = bandTop; y < bandBottom; ++y)
+      std::memcpy(pixels.Row(y) + area.Left, top, rowBytes);
   });
 }
 
@@ -70,6 +103,8 @@ void WindowPainter::Cover(PixelView pixels, const Rect& area) {
   if (covered_ == patches_.size()) patches_.emplace_back();
   Patch& p = patches_[covered_++];
   p.Area = area;
+  p.Plain = PlainValue(pixels, area);
+  if (p.Plain) return;
   p.Pixels.resize(std::size_t(area.Width()) * area.Height());
   CopyPatch(pixels, area, p.Pixels.data(), true);
 }
@@ -79,7 +114,10 @@ void WindowPainter::Cover(PixelView pixels, const Rect& area) {
 void WindowPainter::Uncover(PixelView pixels) {
   while (covered_ > 0) {
     Patch& p = patches_[--covered_];
-    CopyPatch(pixels, p.Area, p.Pixels.data(), false);
+    if (p.Plain)
+      FillArea(pixels, p.Area, *p.Plain);
+    else
+      CopyPatch(pixels, p.Area, p.Pixels.data(), false);
   }
 }
 

@@ -10,6 +10,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "toolkit/base/NoFillAllocator.h"
@@ -46,6 +47,9 @@ class WindowPainter {
 
   struct Patch {
     Rect Area;
+    // Set when every pixel of the area held this one value: only it is kept, and Pixels is
+    // neither copied into nor grown (a layer over a plain area then costs no new memory).
+    std::optional<std::uint32_t> Plain;
     // Kept between frames and grown unset: every pixel is copied in before it is read.
     NoFillVector<std::uint32_t> Pixels;
   };
