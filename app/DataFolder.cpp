@@ -16,11 +16,9 @@ namespace {
 // Windows takes either slash; its own paths use the backslash.
 #ifdef _WIN32
 constexpr char kSeparators[] = "/\\";
-constexpr char kSeparator = '\\';
 constexpr char kProductFolder[] = "Tarnwell\\Pixbrook\\";
 #else
 constexpr char kSeparators[] = "/";
-constexpr char kSeparator = '/';
 constexpr char kProductFolder[] = "Tarnwell/Pixbrook/";
 #endif
 
@@ -88,7 +86,7 @@ std::optional<std::string> FindDocumentsFolder() {
 }
 
 std::string MakeDataFolder(std::string documents) {
-  if (documents.empty() || !IsSeparator(documents.back())) documents += kSeparator;
+  if (documents.empty() || !IsSeparator(documents.back())) documents += kPathSeparator;
   std::string product = documents + kProductFolder;
   (void)MakeFolders(product);
   return product;

@@ -5,6 +5,13 @@
 
 namespace pb {
 
+// The separator of the system's own paths; Windows takes either slash but writes backslashes.
+#ifdef _WIN32
+inline constexpr char kPathSeparator = '\\';
+#else
+inline constexpr char kPathSeparator = '/';
+#endif
+
 // The documents folder named by the user-dirs file in configHome (XDG_DOCUMENTS_DIR), else
 // home/Documents. Empty home means the home cannot be determined: no documents folder.
 std::optional<std::string> DocumentsFolderOf(const std::string& home,

@@ -31,11 +31,7 @@ std::string BaseName(const std::string& created) {
 }  // namespace
 
 std::string ReportsFolder(const std::string& dataFolder) {
-#ifdef _WIN32
-  return dataFolder + "Reports\\";
-#else
-  return dataFolder + "Reports/";
-#endif
+  return dataFolder + "Reports" + kPathSeparator;
 }
 
 std::string ReportTime(std::time_t when) {

@@ -3,8 +3,6 @@
 # arrow keys step, and every test screen beneath the bar equals the Linux pixbrook-cli's render;
 # X ends it with status 0 and pix.dat is written in the Documents folder of the prefix's user.
 here=$(dirname "$0")
-. "$here/../e2e/lib.sh"
-. "$here/../e2e/app-helpers.bash"
 . "$here/wine-helpers.bash"
 [ -x "${PIXBROOK_LINUX:-}" ] || e2e_fail "PIXBROOK_LINUX names no Linux pixbrook"
 
@@ -23,16 +21,11 @@ wine_setup
 
 settings="$(wine_documents)/Tarnwell/Pixbrook/pix.dat"
 rm -f "$settings"
-E2E_TRACE="$E2E_WORK/trace.log"
-: >"$E2E_TRACE"
-APP_SEEN=0
-PIXBROOK_TRACE=1 PIXBROOK_TRACE_FILE="$(winepath -w "$E2E_TRACE")" e2e_start "$WINE_RUN" "$PIXBROOK_EXE"
+wine_app_start
 e2e_wait_until 60 app_has_screen "gallery 0" || e2e_fail "no gallery: $(tail -3 "$E2E_WORK/stderr.log")"
 APP_SEEN=$(grep -c '^screen ' "$E2E_TRACE")
 e2e_expect_screen "$E2E_WORK/linux-gallery.png"
-# Without a window manager nobody gives Wine's window the keyboard; the test does.
-xdotool windowfocus --sync "$(xdotool search --onlyvisible --name Pixbrook | head -1)" ||
-  e2e_fail "the program's window cannot be focused"
+wine_focus
 
 read -r x y < <(app_thumbnail_centre 3 3)
 e2e_click "$x" "$y"

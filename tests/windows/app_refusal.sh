@@ -2,22 +2,16 @@
 # message in its box, which names 1024 x 768, and ends with a non-zero status once the box is
 # answered, without making its folder in the Documents folder.
 here=$(dirname "$0")
-. "$here/../e2e/lib.sh"
-. "$here/../e2e/app-helpers.bash"
 . "$here/wine-helpers.bash"
 
 e2e_start_xvfb 899 600
 wine_setup
 folder="$(wine_documents)/Tarnwell/Pixbrook"
 rm -rf "$folder"
-E2E_TRACE="$E2E_WORK/trace.log"
-: >"$E2E_TRACE"
-PIXBROOK_TRACE=1 PIXBROOK_TRACE_FILE="$(winepath -w "$E2E_TRACE")" e2e_start "$WINE_RUN" "$PIXBROOK_EXE"
+wine_app_start
 e2e_wait_file_line "$E2E_TRACE" '^error-box Minimum video mode required is 1024 x 768!$' 60
 app_wait_box
-# Without a window manager nobody gives Wine's window the keyboard; the test does.
-xdotool windowfocus --sync "$(xdotool search --onlyvisible --name Pixbrook | head -1)" ||
-  e2e_fail "the box's window cannot be focused"
+wine_focus
 app_dismiss_box
 e2e_wait_exit 30
 [ "$E2E_STATUS" -ne 0 ] || e2e_fail "the refusal ended with status 0"

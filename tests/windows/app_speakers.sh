@@ -1,20 +1,14 @@
 # The speaker test of pixbrook.exe under Wine, heard through SDL's disk output: the left, right
 # and centre clips, each on its own channels, once each, with nothing else loud.
 here=$(dirname "$0")
-. "$here/../e2e/lib.sh"
-. "$here/../e2e/app-helpers.bash"
 . "$here/wine-helpers.bash"
 
 e2e_start_xvfb 1024 768
 wine_setup
 audio="$E2E_WORK/audio.raw"
-E2E_TRACE="$E2E_WORK/trace.log"
-: >"$E2E_TRACE"
-SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$(winepath -w "$audio")" PIXBROOK_TRACE=1 \
-  PIXBROOK_TRACE_FILE="$(winepath -w "$E2E_TRACE")" e2e_start "$WINE_RUN" "$PIXBROOK_EXE" --show 25,6
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$(winepath -w "$audio")" wine_app_start --show 25,6
 e2e_wait_until 60 app_has_screen "test 25,6" || e2e_fail "no speaker test: $(tail -3 "$E2E_WORK/stderr.log")"
-xdotool windowfocus --sync "$(xdotool search --onlyvisible --name Pixbrook | head -1)" ||
-  e2e_fail "the program's window cannot be focused"
+wine_focus
 # The three clips take a second each; SDL's disk output writes no faster than it plays.
 sleep 4.5
 e2e_key x
@@ -26,5 +20,6 @@ app_sounds "$audio" 22050 >"$E2E_WORK/sounds.txt"
 e2e_log "sounds (first frame, frames, peak left, peak right, unequal frames):"
 cat "$E2E_WORK/sounds.txt" >&2
 app_speaker_words "$E2E_WORK/sounds.txt"
-[ "$APP_LEFT" -lt "$APP_RIGHT" ] && [ "$APP_RIGHT" -lt "$APP_CENTRE" ] || e2e_fail "the words are not in the order left, right, centre"
+[ "$APP_LEFT" -lt "$APP_RIGHT" ] && [ "$APP_RIGHT" -lt "$APP_CENTRE" ] ||
+  e2e_fail "the words are not in the order left, right, centre"
 exit 0

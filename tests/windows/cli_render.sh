@@ -1,7 +1,6 @@
 # pixbrook-cli.exe render under Wine writes the same PNG, byte for byte, as the Linux
 # pixbrook-cli: pixel patterns, text in the stand-in faces, ramps and a decoded photograph.
 here=$(dirname "$0")
-. "$here/../e2e/lib.sh"
 . "$here/wine-helpers.bash"
 wine_setup
 [ -x "${PIXBROOK_LINUX_CLI:-}" ] || e2e_fail "PIXBROOK_LINUX_CLI names no Linux pixbrook-cli"

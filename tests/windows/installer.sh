@@ -2,7 +2,6 @@
 # Start-menu entry in place, the installed programs start, and the silent uninstaller removes
 # them again.
 here=$(dirname "$0")
-. "$here/../e2e/lib.sh"
 . "$here/wine-helpers.bash"
 : "${PIXBROOK_INSTALLER:?}"
 [ -f "$PIXBROOK_INSTALLER" ] || e2e_fail "no installer at $PIXBROOK_INSTALLER (make windows-package)"

@@ -1,11 +1,9 @@
 # The registry's EDID search under Wine: monitors written into the DISPLAY key with `reg add`;
 # pixbrook-cli.exe info and pixbrook.exe's information panel show the thirteen EDID rows that
-# the Linux pixbrook-cli edid decodes from the same bytes. A monitor that is not attached (no Control key) is ignored; of two
-# attached monitors the one enumerated last wins, unless the display device that shows the
-# screen leads to one of them.
+# the Linux pixbrook-cli edid decodes from the same bytes. A monitor that is not attached (no
+# Control key) is ignored; of two attached monitors the one enumerated last wins, unless the
+# display device that shows the screen leads to one of them.
 here=$(dirname "$0")
-. "$here/../e2e/lib.sh"
-. "$here/../e2e/app-helpers.bash"
 . "$here/wine-helpers.bash"
 e2e_start_xvfb 1024 768
 wine_setup
@@ -82,15 +80,11 @@ wine_reg add "$own\\Device Parameters" /v EDID /t REG_BINARY /d "$(hex_of "$E2E_
 info_edid_rows >"$E2E_WORK/got4.txt"
 diff "$E2E_WORK/expected.txt" "$E2E_WORK/got4.txt" >&2 || e2e_fail "the display device's monitor was not shown"
 # The program's information panel, filled at start-up, shows the same rows.
-E2E_TRACE="$E2E_WORK/trace.log"
-: >"$E2E_TRACE"
-APP_SEEN=0
-PIXBROOK_TRACE=1 PIXBROOK_TRACE_FILE="$(winepath -w "$E2E_TRACE")" e2e_start "$WINE_RUN" "$PIXBROOK_EXE"
+wine_app_start
 e2e_wait_until 60 app_has_screen "gallery 0" || e2e_fail "no gallery: $(tail -3 "$E2E_WORK/stderr.log")"
 sed -n 's/^info-row //p' "$E2E_TRACE" >"$E2E_WORK/panel.txt"
 diff "$E2E_WORK/expected.txt" "$E2E_WORK/panel.txt" >&2 || e2e_fail "the panel's EDID rows differ from edid's"
-xdotool windowfocus --sync "$(xdotool search --onlyvisible --name Pixbrook | head -1)" ||
-  e2e_fail "the program's window cannot be focused"
+wine_focus
 e2e_key x
 e2e_wait_exit 30
 [ "$E2E_STATUS" = 0 ] || e2e_fail "exit status $E2E_STATUS"

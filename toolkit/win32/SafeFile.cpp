@@ -141,12 +141,13 @@ std::string WriteFileSafely(const std::string& path, const void* data, std::size
 FileRead ReadFileSafely(const std::string& path, std::size_t limit) {
   FileRead r;
   const std::string fail = "cannot read " + path + ": ";
-  if (IsPipeName(WideFromUtf8(path))) {
+  const std::wstring wide = WideFromUtf8(path);
+  if (IsPipeName(wide)) {
     r.Outcome = ReadOutcome::Refused;
     r.Error = fail + "it is a named pipe";
     return r;
   }
-  Handle in{OpenExisting(WideFromUtf8(path), GENERIC_READ)};
+  Handle in{OpenExisting(wide, GENERIC_READ)};
   if (!in.Valid()) {
     DWORD error = GetLastError();
     r.Outcome = IsMissing(error) ? ReadOutcome::Missing : ReadOutcome::Failed;
