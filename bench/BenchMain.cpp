@@ -1,4 +1,7 @@
-// Benchmark entry point and the yardstick: one solid fill of the whole frame.
+// Benchmark entry point and the yardstick: one solid fill of the whole frame by pixman on one
+// thread, the same reference on every tree (the canvas's own large fills use every core).
+#include <pixman.h>
+
 #include <cstdio>
 #include <mutex>
 #include <vector>
@@ -16,10 +19,8 @@ std::vector<std::string> failures;
 
 void BM_Yardstick_FullFrameFill(benchmark::State& state) {
   Bitmap screen(int(state.range(0)), int(state.range(1)));
-  Canvas canvas(screen);
-  canvas.Brush.Color = 0x808080;
   for (auto _ : state) {
-    canvas.FillRect(0, 0, screen.Width(), screen.Height());
+    pixman_fill(screen.Data(), screen.Width(), 32, 0, 0, screen.Width(), screen.Height(), 0x808080);
     benchmark::DoNotOptimize(screen.Data());
   }
   CheckDrawn(state, screen, "the fill");

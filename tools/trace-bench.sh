@@ -2,7 +2,8 @@
 # Times the real program under Xvfb from its trace log (PIXBROOK_TRACE=1), several runs per screen
 # size: process start to the first gallery frame, key press to frame handed to the presenter for
 # every test, and peak RSS after all tests. Prints one table per test (median and worst of the
-# runs at each size), then one summary row per size with the goals.
+# runs at each size), then one summary row per size with the goals, then the tests over the
+# goal of their size with the time of each step.
 #   tools/trace-bench.sh [--8k] [--fresh] [PIXBROOK] [SIZE...]
 #                                      defaults: build/pixbrook 1920x1080 3840x2160
 # --8k adds 7680x4320 to the sizes. --fresh opens the first test as soon as the gallery shows,
@@ -105,8 +106,9 @@ proc.wait(timeout=10)
 tests = {l[2]: field(l, "handed") - field(l, "input") for l in results if l[1] == "test"}
 steps = [[field(l, "drawn") - field(l, "input"), field(l, "composed") - field(l, "drawn"),
           field(l, "handed") - field(l, "composed")] for l in results]
+phases = {l[2]: step for l, step in zip(results, steps) if l[1] == "test"}
 json.dump({"gallery": field(gallery, "handed") - launched, "rss_mb": rss // 1024, "tests": tests,
-           "steps": steps}, open(out, "w"))
+           "steps": steps, "phases": phases}, open(out, "w"))
 PY
     kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null || true
     xvfb=""
@@ -149,4 +151,18 @@ for s in sizes:
           f"{medians[worst]:.0f} (test {worst}) | {max(run['rss_mb'] for run in data[s])} | "
           + ", ".join(f"{statistics.median(st[k] for run in data[s] for st in run['steps']):.1f}" for k in range(3))
           + " |")
+
+# Tests whose median misses one frame of the size's goal, with where their time went.
+goals = {"1920x1080": 4.0, "3840x2160": 1000 / 120, "7680x4320": 1000 / 60}
+late = [(s, t) for s in sizes if s in goals for t, v in per[s].items()
+        if v and statistics.median(v) > goals[s]]
+if late:
+    print()
+    print("tests over the goal (1080p 4 ms, 4K 8.3 ms, 8K 16.7 ms): median ms of the runs")
+    print("| size | test | key to frame | input to drawn | drawn to composed | composed to handed |")
+    print("|---|---|---|---|---|---|")
+    for s, t in late:
+        ph = [run["phases"][t] for run in data[s] if t in run.get("phases", {})]
+        cells = [f"{statistics.median(p[k] for p in ph):.0f}" for k in range(3)] if ph else ["-"] * 3
+        print(f"| {s} | {t} | {statistics.median(per[s][t]):.0f} | " + " | ".join(cells) + " |")
 PY

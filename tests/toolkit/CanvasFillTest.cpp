@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
 
 #include "tests/toolkit/CanvasTestUtil.h"
 
@@ -38,18 +39,30 @@ TEST(CanvasFillRect, CoversLeftToRightMinusOneAndTopToBottomMinusOne) {
   }
 }
 
-// Large fills take a different path from small ones; both must stop at the same edges.
+// Large fills take a different path from small ones, and the largest are split into bands of
+// rows on every core; all must stop at the same edges.
+struct SheetCase {
+  int Width, Height;
+  Rect R;
+};
+const SheetCase kLargeCases[] = {
+    {300, 200, {13, 7, 290, 181}},     {300, 200, {-40, -40, 150, 90}},
+    {300, 200, {1, 0, 300, 200}},      {300, 200, {200, 150, 500, 500}},
+    {1100, 1000, {-3, 5, 1093, 1001}}, {1100, 1000, {7, -9, 1100, 997}}};
+
+std::string Where(const Rect& r, int x, int y) {
+  return "rect " + std::to_string(r.Left) + "," + std::to_string(r.Top) + "," +
+         std::to_string(r.Right) + "," + std::to_string(r.Bottom) + " at " + std::to_string(x) +
+         "," + std::to_string(y);
+}
+
 TEST(CanvasFillRect, LargeRectanglesStopAtTheSameEdges) {
-  const Rect cases[] = {
-      {13, 7, 290, 181}, {-40, -40, 150, 90}, {1, 0, 300, 200}, {200, 150, 500, 500}};
-  for (const Rect& r : cases) {
-    Sheet s(300, 200);
-    s.C.FillRect(r);
-    for (int y = 0; y < 200; ++y)
-      for (int x = 0; x < 300; ++x)
-        ASSERT_EQ(s.Pixels.GetPixel(x, y), r.Contains(x, y) ? kBrush : kBack)
-            << "rect " << r.Left << "," << r.Top << "," << r.Right << "," << r.Bottom << " at " << x
-            << "," << y;
+  for (const SheetCase& c : kLargeCases) {
+    Sheet s(c.Width, c.Height);
+    s.C.FillRect(c.R);
+    for (int y = 0; y < c.Height; ++y)
+      for (int x = 0; x < c.Width; ++x)
+        ASSERT_EQ(s.Pixels.GetPixel(x, y), c.R.Contains(x, y) ? kBrush : kBack) << Where(c.R, x, y);
   }
 }
 
@@ -63,15 +76,19 @@ TEST(CanvasFillRect, ClearBrushLeavesEverything) {
 // The hatch is anchored at the canvas origin, whatever the rectangle, and only its lines are
 // painted: the other pixels keep what was there.
 TEST(CanvasFillRect, DiagonalCrossHatchFollowsTheCanvasOrigin) {
-  const Rect cases[] = {{0, 0, 24, 20}, {3, 2, 13, 11}, {-5, -7, 9, 30}, {17, 1, 40, 6}};
-  for (const Rect& r : cases) {
-    Sheet s(24, 20, kOld);
+  const SheetCase cases[] = {{24, 20, {0, 0, 24, 20}},
+                             {24, 20, {3, 2, 13, 11}},
+                             {24, 20, {-5, -7, 9, 30}},
+                             {24, 20, {17, 1, 40, 6}},
+                             {1100, 1000, {-3, 5, 1093, 1001}}};
+  for (const SheetCase& c : cases) {
+    Sheet s(c.Width, c.Height, kOld);
     s.C.Brush.Style = BrushStyle::DiagCross;
-    s.C.FillRect(r);
-    for (int y = 0; y < 20; ++y)
-      for (int x = 0; x < 24; ++x)
-        ASSERT_EQ(s.Pixels.GetPixel(x, y), r.Contains(x, y) && OnHatch(x, y) ? kBrush : kOld)
-            << "rect " << r.Left << "," << r.Top << " at " << x << "," << y;
+    s.C.FillRect(c.R);
+    for (int y = 0; y < c.Height; ++y)
+      for (int x = 0; x < c.Width; ++x)
+        ASSERT_EQ(s.Pixels.GetPixel(x, y), c.R.Contains(x, y) && OnHatch(x, y) ? kBrush : kOld)
+            << Where(c.R, x, y);
   }
 }
 

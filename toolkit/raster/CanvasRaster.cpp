@@ -7,6 +7,8 @@
 #include <array>
 #include <cstring>
 
+#include "toolkit/base/BandPool.h"
+
 namespace pb::raster {
 
 namespace {
@@ -15,6 +17,10 @@ namespace {
 // through pixman's set-up.
 constexpr int kPixmanFillMinWidth = 256;
 constexpr std::int64_t kPixmanFillMinArea = 4096;
+// Fills of at least this many pixels are split into bands of rows on every core: at 8K a
+// screen is 133 MB, and one core alone does not reach the memory's full speed.
+constexpr std::int64_t kBandedFillArea = std::int64_t(1) << 20;
+constexpr int kBandRows = 64;
 // Wider pens than this draw as this wide; it keeps every reach far from overflow.
 constexpr std::int64_t kMaxPenWidth = 1 << 16;
 
@@ -57,15 +63,27 @@ void FillSolid(Bitmap& bitmap, int left, int top, int right, int bottom, std::ui
   if (left >= right || top >= bottom) return;
   const int w = right - left, h = bottom - top;
   const bool small = w < kPixmanFillMinWidth && std::int64_t(w) * h < kPixmanFillMinArea;
-  if (small || !pixman_fill(bitmap.Data(), bitmap.Width(), 32, left, top, w, h, pixel))
-    FillLoop(bitmap, left, top, right, bottom, pixel);
+  auto rows = [&](int t, int b) {
+    if (small || !pixman_fill(bitmap.Data(), bitmap.Width(), 32, left, t, w, b - t, pixel))
+      FillLoop(bitmap, left, t, right, b, pixel);
+  };
+  if (std::int64_t(w) * h >= kBandedFillArea)
+    ForEachBand(top, bottom, kBandRows, rows);
+  else
+    rows(top, bottom);
 }
 
 void FillBrush(Bitmap& bitmap, const Box& box, const TBrush& brush) {
   if (brush.Style == BrushStyle::Clear) return;
   Rect r = Clip(bitmap, box);
   if (brush.Style == BrushStyle::Solid) return FillSolid(bitmap, r, ToPixel(brush.Color));
-  for (int y = r.Top; y < r.Bottom; ++y) HatchRow(bitmap, y, r.Left, r.Right, ToPixel(brush.Color));
+  auto rows = [&](int t, int b) {
+    for (int y = t; y < b; ++y) HatchRow(bitmap, y, r.Left, r.Right, ToPixel(brush.Color));
+  };
+  if (std::int64_t(r.Width()) * r.Height() >= kBandedFillArea)
+    ForEachBand(r.Top, r.Bottom, kBandRows, rows);
+  else
+    rows(r.Top, r.Bottom);
 }
 
 void FillPen(Bitmap& bitmap, const Box& box, const TPen& pen) {
