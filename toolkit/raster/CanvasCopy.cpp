@@ -9,7 +9,7 @@
 #include "toolkit/raster/Canvas.h"
 #include "toolkit/raster/CanvasPixman.h"
 #include "toolkit/raster/CanvasRaster.h"
-#include "toolkit/raster/Enlarge2x.h"
+#include "toolkit/raster/SmoothEnlarge.h"
 
 namespace pb {
 
@@ -79,11 +79,12 @@ void StretchNearest(Bitmap& dest, const AxisMap& xs, const AxisMap& ys, const Bi
 bool StretchGood(Bitmap& dest, const Rect& region, const Rect& d, const Bitmap& src,
                  const Rect& s) {
   const Rect part = s.Intersect(src.Bounds());
-  // Doubling a picture that lies inside its source (the photographs on a screen twice their
-  // size) has exact weights and a single pass of its own.
-  if (part == s && int64_t(d.Right) - d.Left == 2 * int64_t(s.Width()) &&
-      int64_t(d.Bottom) - d.Top == 2 * int64_t(s.Height())) {
-    Enlarge2x(dest, region, d, src, s);
+  // Enlarging a picture that lies inside its source 2, 4 or 8 times (the photographs on a screen
+  // two or four times their size) has exact weights and a single pass of its own.
+  const int64_t factor = (int64_t(d.Right) - d.Left) / s.Width();
+  if (part == s && SmoothEnlargeFactor(factor) && int64_t(d.Right) - d.Left == factor * s.Width() &&
+      int64_t(d.Bottom) - d.Top == factor * s.Height()) {
+    SmoothEnlarge(dest, region, d, src, s, int(factor));
     return true;
   }
   const double kx = double(int64_t(s.Right) - s.Left) / double(int64_t(d.Right) - d.Left);
