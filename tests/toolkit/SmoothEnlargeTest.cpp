@@ -54,6 +54,8 @@ TEST(SmoothEnlarge, SamePixelsAsTheBilinearFilter) {
       {64, 33, {0, 0, 64, 33}, {41, 9}, 100, 50, "clipped right and bottom"},
       {50, 40, {3, 5, 41, 38}, {-1, 2}, 70, 70, "a part: its edges repeat, not the picture's"},
       {37, 29, {2, 1, 35, 28}, {-3, -5}, 30, 20, "a part clipped on every side"},
+      {9, 9, {0, 0, 9, 9}, {-30, 4}, 20, 20, "wholly left of the canvas: nothing drawn"},
+      {9, 9, {0, 0, 9, 9}, {3, 25}, 20, 20, "wholly below the canvas: nothing drawn"},
       {960,
        540,
        {0, 0, 960, 540},

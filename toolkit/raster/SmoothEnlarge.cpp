@@ -10,13 +10,19 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
 #include "toolkit/base/BandPool.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+// The vector code uses the compiler's generic vectors: 16 bytes for SSE2, and 32 bytes in a
+// function compiled for AVX2, chosen when the processor has it.
+#if defined(__SSE2__) && defined(__GNUC__)
+#define PB_ENLARGE_VECTORS 1
+#if defined(__x86_64__) && !defined(__clang__)
+#define PB_ENLARGE_WIDE 1
+#endif
 #endif
 
 namespace pb {
@@ -38,6 +44,148 @@ struct Weights {
   static constexpr int Drop = 2 * (Shift + 1);
 };
 
+#if defined(PB_ENLARGE_VECTORS)
+// The 32-byte helpers are always inlined into the function compiled for AVX2, so their calling
+// convention without it never arises (the compiler warns of it at the end of the file).
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+// N pixels as 32-bit words, or as 16-bit fields.
+template <int N>
+struct Lanes {
+  using Words [[gnu::vector_size(4 * N)]] = std::uint32_t;
+  using Fields [[gnu::vector_size(4 * N)]] = std::uint16_t;
+};
+
+template <class V>
+[[gnu::always_inline]] inline V Load(const std::uint32_t* p) {
+  V v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+// Interleaves within every 16 bytes, as the unpack instructions do: 32-bit words, low or high
+// halves, and 64-bit pairs.
+template <class V>
+[[gnu::always_inline]] inline V Zip32(V a, V b, bool high) {
+  if constexpr (sizeof(V) == 16)
+    return high ? __builtin_shufflevector(a, b, 2, 6, 3, 7)
+                : __builtin_shufflevector(a, b, 0, 4, 1, 5);
+  else
+    return high ? __builtin_shufflevector(a, b, 2, 10, 3, 11, 6, 14, 7, 15)
+                : __builtin_shufflevector(a, b, 0, 8, 1, 9, 4, 12, 5, 13);
+}
+
+template <class V>
+[[gnu::always_inline]] inline V Zip64(V a, V b, bool high) {
+  if constexpr (sizeof(V) == 16)
+    return high ? __builtin_shufflevector(a, b, 2, 3, 6, 7)
+                : __builtin_shufflevector(a, b, 0, 1, 4, 5);
+  else
+    return high ? __builtin_shufflevector(a, b, 2, 3, 10, 11, 6, 7, 14, 15)
+                : __builtin_shufflevector(a, b, 0, 1, 8, 9, 4, 5, 12, 13);
+}
+
+// Stores every 16 bytes of v, the next one step words further on.
+template <class V>
+[[gnu::always_inline]] inline void Put(std::uint32_t* out, V v, int step) {
+  if constexpr (sizeof(V) == 16) {
+    std::memcpy(out, &v, 16);
+  } else {
+    const auto low = __builtin_shufflevector(v, v, 0, 1, 2, 3);
+    const auto high = __builtin_shufflevector(v, v, 4, 5, 6, 7);
+    std::memcpy(out, &low, 16);
+    std::memcpy(out + step, &high, 16);
+  }
+}
+
+// Copy J of N source pixels from their sums (mid) and those one entry before and after, each
+// channel in a 16-bit field. near * mid + far * side is computed as 2k * mid + far * (side -
+// mid): exact modulo 2^16, and the true value fits in 16 bits.
+template <int Shift, int J, class F>
+[[gnu::always_inline]] inline F Copy(F before, F mid, F after) {
+  using W = Weights<Shift>;
+  const F side = (W::Before(J) ? before : after) - mid;
+  return F((mid << (Shift + 1)) + side * std::uint16_t(W::Far(J))) >> W::Drop;
+}
+
+// The k * N destination pixels of the N source pixels whose sums start at redBlue and green.
+template <int Shift, int N, int... J>
+[[gnu::always_inline]] inline void Block(const std::uint32_t* redBlue, const std::uint32_t* green,
+                                         std::uint32_t* out, std::integer_sequence<int, J...>) {
+  using Words = typename Lanes<N>::Words;
+  using Fields = typename Lanes<N>::Fields;
+  constexpr int K = 1 << Shift;
+  const Fields rb[] = {Load<Fields>(redBlue - 1), Load<Fields>(redBlue), Load<Fields>(redBlue + 1)};
+  const Fields g[] = {Load<Fields>(green - 1), Load<Fields>(green), Load<Fields>(green + 1)};
+  const Words copies[K] = {(std::bit_cast<Words>(Copy<Shift, J>(rb[0], rb[1], rb[2])) |
+                            std::bit_cast<Words>(Copy<Shift, J>(g[0], g[1], g[2])) << 8)...};
+  // copies[j] holds copy j of the source pixels; out takes them pixel by pixel. Within each 16
+  // bytes the interleaves give the copies of source pixel 4L + r (L counting 16 bytes).
+  if constexpr (K == 2) {
+    Put(out, Zip32(copies[0], copies[1], false), 8);
+    Put(out + 4, Zip32(copies[0], copies[1], true), 8);
+  } else {
+    for (int j = 0; j < K; j += 4) {
+      const Words lo01 = Zip32(copies[j], copies[j + 1], false),
+                  lo23 = Zip32(copies[j + 2], copies[j + 3], false),
+                  hi01 = Zip32(copies[j], copies[j + 1], true),
+                  hi23 = Zip32(copies[j + 2], copies[j + 3], true);
+      Put(out + j, Zip64(lo01, lo23, false), 4 * K);
+      Put(out + K + j, Zip64(lo01, lo23, true), 4 * K);
+      Put(out + 2 * K + j, Zip64(hi01, hi23, false), 4 * K);
+      Put(out + 3 * K + j, Zip64(hi01, hi23, true), 4 * K);
+    }
+  }
+}
+
+// count runs of N column sums, from columns of the near and far rows.
+template <int N>
+[[gnu::always_inline]] inline void Sums(const std::uint32_t* nearRow, const std::uint32_t* farRow,
+                                        int near, int far, std::uint32_t* redBlue,
+                                        std::uint32_t* green, int count) {
+  using Words = typename Lanes<N>::Words;
+  using Fields = typename Lanes<N>::Fields;
+  const auto wn = std::uint16_t(near), wf = std::uint16_t(far);
+  auto put = [&](std::uint32_t* to, Words n, Words f) {
+    const Fields sum = std::bit_cast<Fields>(n) * wn + std::bit_cast<Fields>(f) * wf;
+    std::memcpy(to, &sum, sizeof sum);
+  };
+  for (int i = 0; i < count; ++i, nearRow += N, farRow += N, redBlue += N, green += N) {
+    const auto n = Load<Words>(nearRow), f = Load<Words>(farRow);
+    put(redBlue, n & kRedBlue, f & kRedBlue);
+    put(green, n >> 8 & kLowByte, f >> 8 & kLowByte);
+  }
+}
+
+// count blocks of N source pixels, the sums of the first at redBlue and green.
+template <int Shift, int N>
+[[gnu::always_inline]] inline void Blocks(const std::uint32_t* redBlue, const std::uint32_t* green,
+                                          std::uint32_t* out, int count) {
+  constexpr auto copies = std::make_integer_sequence<int, 1 << Shift>();
+  for (int b = 0; b < count; ++b, redBlue += N, green += N, out += N << Shift)
+    Block<Shift, N>(redBlue, green, out, copies);
+}
+
+#if defined(PB_ENLARGE_WIDE)
+#pragma GCC push_options
+#pragma GCC target("avx2")
+void WideSums(const std::uint32_t* nearRow, const std::uint32_t* farRow, int near, int far,
+              std::uint32_t* redBlue, std::uint32_t* green, int count) {
+  Sums<8>(nearRow, farRow, near, far, redBlue, green, count);
+}
+
+void WideBlocks(int shift, const std::uint32_t* redBlue, const std::uint32_t* green,
+                std::uint32_t* out, int count) {
+  if (shift == 1) Blocks<1, 8>(redBlue, green, out, count);
+  if (shift == 2) Blocks<2, 8>(redBlue, green, out, count);
+  if (shift == 3) Blocks<3, 8>(redBlue, green, out, count);
+}
+#pragma GCC pop_options
+
+const bool kWide = __builtin_cpu_supports("avx2");
+#endif
+#endif
+
 // Column sums of near * near row + far * far row for one destination row, in 16-bit fields: red
 // and blue in one word, green in the low field of another. A sum stays below 255 * 2k and a
 // weighted sum of two sums below 255 * (2k)^2 <= 65280, so no field carries into the next.
@@ -45,7 +193,6 @@ struct Weights {
 template <int Shift>
 struct ColumnSums {
   using W = Weights<Shift>;
-  static constexpr int K = W::K;
   std::vector<std::uint32_t> RedBlue, Green;
 
   void Make(const std::uint32_t* nearRow, const std::uint32_t* farRow, int near, int far, int first,
@@ -56,22 +203,18 @@ struct ColumnSums {
     const int lo = std::clamp(1 - first, 0, count), hi = std::clamp(width + 1 - first, lo, count);
     for (int i = 0; i < lo; ++i) Set(i, nearRow, farRow, near, far, 0);
     int i = lo;
-#if defined(__SSE2__)
-    const __m128i rb = _mm_set1_epi32(int(kRedBlue)), low = _mm_set1_epi32(int(kLowByte));
-    const __m128i wn = _mm_set1_epi16(short(near)), wf = _mm_set1_epi16(short(far));
-    auto sum = [&](__m128i n, __m128i f) {
-      return _mm_add_epi16(_mm_mullo_epi16(n, wn), _mm_mullo_epi16(f, wf));
+#if defined(PB_ENLARGE_VECTORS)
+    // Runs of N entries, whole ones only; the rest one entry at a time.
+    auto runs = [&](int n, auto run) {
+      const int runs = (hi - i) / n, c = first + i - 1;
+      run(nearRow + c, farRow + c, near, far, &RedBlue[std::size_t(i)], &Green[std::size_t(i)],
+          runs);
+      i += runs * n;
     };
-    for (; i + 4 <= hi; i += 4) {
-      const int c = first + i - 1;
-      const __m128i n = _mm_loadu_si128(reinterpret_cast<const __m128i*>(nearRow + c));
-      const __m128i f = _mm_loadu_si128(reinterpret_cast<const __m128i*>(farRow + c));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(&RedBlue[std::size_t(i)]),
-                       sum(_mm_and_si128(n, rb), _mm_and_si128(f, rb)));
-      _mm_storeu_si128(
-          reinterpret_cast<__m128i*>(&Green[std::size_t(i)]),
-          sum(_mm_and_si128(_mm_srli_epi32(n, 8), low), _mm_and_si128(_mm_srli_epi32(f, 8), low)));
-    }
+#if defined(PB_ENLARGE_WIDE)
+    if (kWide) runs(8, WideSums);
+#endif
+    runs(4, Sums<4>);
 #endif
     for (; i < hi; ++i) Set(i, nearRow, farRow, near, far, first + i - 1);
     for (; i < count; ++i) Set(i, nearRow, farRow, near, far, width - 1);
@@ -79,11 +222,10 @@ struct ColumnSums {
 
   void Set(int i, const std::uint32_t* nearRow, const std::uint32_t* farRow, int near, int far,
            int c) {
-    const std::uint32_t n = nearRow[c], f = farRow[c];
-    RedBlue[std::size_t(i)] =
-        std::uint32_t(near) * (n & kRedBlue) + std::uint32_t(far) * (f & kRedBlue);
-    Green[std::size_t(i)] =
-        std::uint32_t(near) * (n >> 8 & kLowByte) + std::uint32_t(far) * (f >> 8 & kLowByte);
+    const std::uint32_t n = nearRow[c], f = farRow[c], wn = std::uint32_t(near),
+                        wf = std::uint32_t(far);
+    RedBlue[std::size_t(i)] = wn * (n & kRedBlue) + wf * (f & kRedBlue);
+    Green[std::size_t(i)] = wn * (n >> 8 & kLowByte) + wf * (f >> 8 & kLowByte);
   }
 
   // Copy j of the source pixel at entry n.
@@ -93,57 +235,6 @@ struct ColumnSums {
     return ((near * RedBlue[n] + far * RedBlue[f]) >> W::Drop & kRedBlue) |
            ((near * Green[n] + far * Green[f]) >> W::Drop << 8);
   }
-
-#if defined(__SSE2__)
-  // Copy J of four source pixels, each channel in its own 16-bit lane, from their sums (mid) and
-  // those one entry before and after. near * mid + far * side is computed as
-  // 2k * mid + far * (side - mid): exact modulo 2^16, and the true value fits in 16 bits.
-  template <int J>
-  static __m128i Copy(__m128i before, __m128i mid, __m128i after) {
-    const __m128i side = _mm_sub_epi16(W::Before(J) ? before : after, mid);
-    const __m128i weighted = _mm_add_epi16(_mm_slli_epi16(mid, Shift + 1),
-                                           _mm_mullo_epi16(side, _mm_set1_epi16(W::Far(J))));
-    return _mm_srli_epi16(weighted, W::Drop);
-  }
-
-  static __m128i Load(const std::vector<std::uint32_t>& sums, std::size_t i) {
-    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(sums.data() + i));
-  }
-
-  // The 4k destination pixels of the source pixels at entries n .. n + 3. Streamed stores (out
-  // aligned to 16 bytes) keep a frame much larger than the caches from being read back first.
-  template <bool Stream, int... J>
-  void Block(std::size_t n, std::uint32_t* out, std::integer_sequence<int, J...>) const {
-    const __m128i rbBefore = Load(RedBlue, n - 1), rb = Load(RedBlue, n),
-                  rbAfter = Load(RedBlue, n + 1);
-    const __m128i gBefore = Load(Green, n - 1), g = Load(Green, n), gAfter = Load(Green, n + 1);
-    const __m128i copies[K] = {_mm_or_si128(Copy<J>(rbBefore, rb, rbAfter),
-                                            _mm_slli_epi32(Copy<J>(gBefore, g, gAfter), 8))...};
-    auto put = [out](int at, __m128i v) {
-      auto* p = reinterpret_cast<__m128i*>(out + at);
-      if constexpr (Stream)
-        _mm_stream_si128(p, v);
-      else
-        _mm_storeu_si128(p, v);
-    };
-    // copies[j] holds copy j of the four source pixels; out takes them pixel by pixel.
-    if constexpr (K == 2) {
-      put(0, _mm_unpacklo_epi32(copies[0], copies[1]));
-      put(4, _mm_unpackhi_epi32(copies[0], copies[1]));
-    } else {
-      for (int j = 0; j < K; j += 4) {
-        const __m128i lo01 = _mm_unpacklo_epi32(copies[j], copies[j + 1]),
-                      lo23 = _mm_unpacklo_epi32(copies[j + 2], copies[j + 3]),
-                      hi01 = _mm_unpackhi_epi32(copies[j], copies[j + 1]),
-                      hi23 = _mm_unpackhi_epi32(copies[j + 2], copies[j + 3]);
-        put(j, _mm_unpacklo_epi64(lo01, lo23));
-        put(K + j, _mm_unpackhi_epi64(lo01, lo23));
-        put(2 * K + j, _mm_unpacklo_epi64(hi01, hi23));
-        put(3 * K + j, _mm_unpackhi_epi64(hi01, hi23));
-      }
-    }
-  }
-#endif
 };
 
 template <int Shift>
@@ -168,22 +259,23 @@ void EnlargeRows(Bitmap& target, const Rect& region, const Rect& dest, const Bit
       *out++ = sums.Pixel(std::size_t((u >> Shift) - first + 1), u & (K - 1));
       ++u;
     };
-#if defined(__SSE2__)
+#if defined(PB_ENLARGE_VECTORS)
     while (u < u1 && (u & (K - 1)) != 0) one();
-    const auto at = [&] { return std::size_t((u >> Shift) - first + 1); };
-    constexpr auto copies = std::make_integer_sequence<int, K>();
-    if ((reinterpret_cast<std::uintptr_t>(out) & 15) == 0)
-      for (; u + 4 * K <= u1; u += 4 * K, out += 4 * K)
-        sums.template Block<true>(at(), out, copies);
-    else
-      for (; u + 4 * K <= u1; u += 4 * K, out += 4 * K)
-        sums.template Block<false>(at(), out, copies);
+    // Blocks of N source pixels, whole ones only; the rest one pixel at a time.
+    auto blocks = [&](int n, auto run) {
+      const int count = (u1 - u) / (n * K);
+      const std::size_t at = std::size_t((u >> Shift) - first + 1);
+      run(sums.RedBlue.data() + at, sums.Green.data() + at, out, count);
+      u += count * n * K;
+      out += count * n * K;
+    };
+#if defined(PB_ENLARGE_WIDE)
+    if (kWide) blocks(8, [](auto... a) { WideBlocks(Shift, a...); });
+#endif
+    blocks(4, [](auto... a) { Blocks<Shift, 4>(a...); });
 #endif
     while (u < u1) one();
   }
-#if defined(__SSE2__)
-  _mm_sfence();  // the streamed stores are seen by whoever waits for the band
-#endif
 }
 
 }  // namespace
