@@ -3,6 +3,7 @@
 // clipping.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <random>
@@ -56,24 +57,20 @@ TEST(SmoothEnlarge, SamePixelsAsTheBilinearFilter) {
       {37, 29, {2, 1, 35, 28}, {-3, -5}, 30, 20, "a part clipped on every side"},
       {9, 9, {0, 0, 9, 9}, {-30, 4}, 20, 20, "wholly left of the canvas: nothing drawn"},
       {9, 9, {0, 0, 9, 9}, {3, 25}, 20, 20, "wholly below the canvas: nothing drawn"},
-      {960,
-       540,
-       {0, 0, 960, 540},
-       {0, 0},
-       1920,
-       1080,
-       "a photograph on its screen (clipped beyond 2x)"},
+      // A photograph on a whole screen: bands, and streamed stores from 3840 x 2160 on.
+      {960, 540, {0, 0, 960, 540}, {-4, -3}, 1920, 1080, "a photograph"},
   };
   for (const int factor : {2, 4, 8})
     for (const bool extremes : {false, true})
       for (const Case& c : cases) {
-        // The photograph-sized case once per factor: its job is the bands of a whole screen.
-        if (extremes && c.SrcW > 100) continue;
+        // The photograph once per factor; its screen stops growing at 3840 x 2160.
+        const bool photo = c.SrcW > 100;
+        if (extremes && photo) continue;
         const Bitmap src = Noise(c.SrcW, c.SrcH, unsigned(c.SrcW * 31 + c.SrcH + factor), extremes);
         const Rect d{c.At.X, c.At.Y, c.At.X + factor * c.Part.Width(),
                      c.At.Y + factor * c.Part.Height()};
-        const int scaleCanvas = c.SrcW > 100 ? 1 : factor / 2;
-        Bitmap target(c.CanvasW * scaleCanvas, c.CanvasH * scaleCanvas, 0x123456);
+        const int grow = (photo ? std::min(factor, 4) : factor) / 2;
+        Bitmap target(c.CanvasW * grow, c.CanvasH * grow, 0x123456);
         const Bitmap expected = Reference(target, d, src, c.Part, factor);
         Canvas(target).CopyRect(d, src, c.Part, ScaleFilter::Good);
         for (int y = 0; y < target.Height(); ++y) {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -19,6 +20,7 @@
 // The vector code uses the compiler's generic vectors: 16 bytes for SSE2, and 32 bytes in a
 // function compiled for AVX2, chosen when the processor has it.
 #if defined(__SSE2__) && defined(__GNUC__)
+#include <emmintrin.h>
 #define PB_ENLARGE_VECTORS 1
 #if defined(__x86_64__) && !defined(__clang__)
 #define PB_ENLARGE_WIDE 1
@@ -31,6 +33,7 @@ namespace {
 
 constexpr std::uint32_t kRedBlue = 0x00FF00FF, kLowByte = 0xFF;
 constexpr int kBandRows = 64;
+constexpr std::int64_t kStreamPixels = 4 << 20;
 
 // The two weights of copy j at a scale of 1 << Shift, in units of 1 / 2k.
 template <int Shift>
@@ -85,16 +88,21 @@ template <class V>
                 : __builtin_shufflevector(a, b, 0, 1, 8, 9, 4, 5, 12, 13);
 }
 
-// Stores every 16 bytes of v, the next one step words further on.
-template <class V>
+// Stores every 16 bytes of v, the next one step words further on; streamed (out aligned to 16
+// bytes), they go to memory without reading the destination into the caches first.
+template <bool Stream, class V>
 [[gnu::always_inline]] inline void Put(std::uint32_t* out, V v, int step) {
+  auto put = [](std::uint32_t* to, auto piece) {
+    if constexpr (Stream)
+      _mm_stream_si128(reinterpret_cast<__m128i*>(to), std::bit_cast<__m128i>(piece));
+    else
+      std::memcpy(to, &piece, 16);
+  };
   if constexpr (sizeof(V) == 16) {
-    std::memcpy(out, &v, 16);
+    put(out, v);
   } else {
-    const auto low = __builtin_shufflevector(v, v, 0, 1, 2, 3);
-    const auto high = __builtin_shufflevector(v, v, 4, 5, 6, 7);
-    std::memcpy(out, &low, 16);
-    std::memcpy(out + step, &high, 16);
+    put(out, __builtin_shufflevector(v, v, 0, 1, 2, 3));
+    put(out + step, __builtin_shufflevector(v, v, 4, 5, 6, 7));
   }
 }
 
@@ -109,7 +117,7 @@ template <int Shift, int J, class F>
 }
 
 // The k * N destination pixels of the N source pixels whose sums start at redBlue and green.
-template <int Shift, int N, int... J>
+template <int Shift, int N, bool Stream, int... J>
 [[gnu::always_inline]] inline void Block(const std::uint32_t* redBlue, const std::uint32_t* green,
                                          std::uint32_t* out, std::integer_sequence<int, J...>) {
   using Words = typename Lanes<N>::Words;
@@ -122,18 +130,18 @@ template <int Shift, int N, int... J>
   // copies[j] holds copy j of the source pixels; out takes them pixel by pixel. Within each 16
   // bytes the interleaves give the copies of source pixel 4L + r (L counting 16 bytes).
   if constexpr (K == 2) {
-    Put(out, Zip32(copies[0], copies[1], false), 8);
-    Put(out + 4, Zip32(copies[0], copies[1], true), 8);
+    Put<Stream>(out, Zip32(copies[0], copies[1], false), 8);
+    Put<Stream>(out + 4, Zip32(copies[0], copies[1], true), 8);
   } else {
     for (int j = 0; j < K; j += 4) {
       const Words lo01 = Zip32(copies[j], copies[j + 1], false),
                   lo23 = Zip32(copies[j + 2], copies[j + 3], false),
                   hi01 = Zip32(copies[j], copies[j + 1], true),
                   hi23 = Zip32(copies[j + 2], copies[j + 3], true);
-      Put(out + j, Zip64(lo01, lo23, false), 4 * K);
-      Put(out + K + j, Zip64(lo01, lo23, true), 4 * K);
-      Put(out + 2 * K + j, Zip64(hi01, hi23, false), 4 * K);
-      Put(out + 3 * K + j, Zip64(hi01, hi23, true), 4 * K);
+      Put<Stream>(out + j, Zip64(lo01, lo23, false), 4 * K);
+      Put<Stream>(out + K + j, Zip64(lo01, lo23, true), 4 * K);
+      Put<Stream>(out + 2 * K + j, Zip64(hi01, hi23, false), 4 * K);
+      Put<Stream>(out + 3 * K + j, Zip64(hi01, hi23, true), 4 * K);
     }
   }
 }
@@ -158,12 +166,12 @@ template <int N>
 }
 
 // count blocks of N source pixels, the sums of the first at redBlue and green.
-template <int Shift, int N>
+template <int Shift, int N, bool Stream>
 [[gnu::always_inline]] inline void Blocks(const std::uint32_t* redBlue, const std::uint32_t* green,
                                           std::uint32_t* out, int count) {
   constexpr auto copies = std::make_integer_sequence<int, 1 << Shift>();
   for (int b = 0; b < count; ++b, redBlue += N, green += N, out += N << Shift)
-    Block<Shift, N>(redBlue, green, out, copies);
+    Block<Shift, N, Stream>(redBlue, green, out, copies);
 }
 
 #if defined(PB_ENLARGE_WIDE)
@@ -174,11 +182,14 @@ void WideSums(const std::uint32_t* nearRow, const std::uint32_t* farRow, int nea
   Sums<8>(nearRow, farRow, near, far, redBlue, green, count);
 }
 
-void WideBlocks(int shift, const std::uint32_t* redBlue, const std::uint32_t* green,
+void WideBlocks(int shift, bool stream, const std::uint32_t* redBlue, const std::uint32_t* green,
                 std::uint32_t* out, int count) {
-  if (shift == 1) Blocks<1, 8>(redBlue, green, out, count);
-  if (shift == 2) Blocks<2, 8>(redBlue, green, out, count);
-  if (shift == 3) Blocks<3, 8>(redBlue, green, out, count);
+  if (shift == 1 && stream) Blocks<1, 8, true>(redBlue, green, out, count);
+  if (shift == 1 && !stream) Blocks<1, 8, false>(redBlue, green, out, count);
+  if (shift == 2 && stream) Blocks<2, 8, true>(redBlue, green, out, count);
+  if (shift == 2 && !stream) Blocks<2, 8, false>(redBlue, green, out, count);
+  if (shift == 3 && stream) Blocks<3, 8, true>(redBlue, green, out, count);
+  if (shift == 3 && !stream) Blocks<3, 8, false>(redBlue, green, out, count);
 }
 #pragma GCC pop_options
 
@@ -239,7 +250,7 @@ struct ColumnSums {
 
 template <int Shift>
 void EnlargeRows(Bitmap& target, const Rect& region, const Rect& dest, const Bitmap& src,
-                 const Rect& srcRect, int top, int bottom) {
+                 const Rect& srcRect, int top, int bottom, bool streamed) {
   using W = Weights<Shift>;
   constexpr int K = W::K;
   const int width = srcRect.Width(), height = srcRect.Height();
@@ -269,13 +280,20 @@ void EnlargeRows(Bitmap& target, const Rect& region, const Rect& dest, const Bit
       u += count * n * K;
       out += count * n * K;
     };
+    const bool stream = streamed && (reinterpret_cast<std::uintptr_t>(out) & 15) == 0;
 #if defined(PB_ENLARGE_WIDE)
-    if (kWide) blocks(8, [](auto... a) { WideBlocks(Shift, a...); });
+    if (kWide) blocks(8, [stream](auto... a) { WideBlocks(Shift, stream, a...); });
 #endif
-    blocks(4, [](auto... a) { Blocks<Shift, 4>(a...); });
+    if (stream)
+      blocks(4, [](auto... a) { Blocks<Shift, 4, true>(a...); });
+    else
+      blocks(4, [](auto... a) { Blocks<Shift, 4, false>(a...); });
 #endif
     while (u < u1) one();
   }
+#if defined(PB_ENLARGE_VECTORS)
+  if (streamed) _mm_sfence();  // the streamed stores reach memory before the band is done
+#endif
 }
 
 }  // namespace
@@ -286,10 +304,13 @@ void SmoothEnlarge(Bitmap& target, const Rect& region, const Rect& dest, const B
                    const Rect& srcRect, int factor) {
   if (region.Empty() || srcRect.Empty()) return;
   const int shift = std::countr_zero(unsigned(factor));
+  // A destination larger than the caches is streamed to memory; a smaller one stays cached for
+  // whatever reads it next.
+  const bool streamed = std::int64_t(region.Width()) * region.Height() >= kStreamPixels;
   ForEachBand(region.Top, region.Bottom, kBandRows, [&](int top, int bottom) {
-    if (shift == 1) EnlargeRows<1>(target, region, dest, src, srcRect, top, bottom);
-    if (shift == 2) EnlargeRows<2>(target, region, dest, src, srcRect, top, bottom);
-    if (shift == 3) EnlargeRows<3>(target, region, dest, src, srcRect, top, bottom);
+    if (shift == 1) EnlargeRows<1>(target, region, dest, src, srcRect, top, bottom, streamed);
+    if (shift == 2) EnlargeRows<2>(target, region, dest, src, srcRect, top, bottom, streamed);
+    if (shift == 3) EnlargeRows<3>(target, region, dest, src, srcRect, top, bottom, streamed);
   });
 }
 
