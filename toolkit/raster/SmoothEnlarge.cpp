@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -265,20 +264,16 @@ void EnlargeRows(Bitmap& target, const Rect& region, const Rect& dest, const Bit
     sums.Make(src.Row(srcRect.Top + row) + srcRect.Left, src.Row(srcRect.Top + far) + srcRect.Left,
               W::Near(j), W::Far(j), first, count, width);
     std::uint32_t* out = target.Row(y) + region.Left;
+    auto entry = [first](int u) { return std::size_t(u >> Shift) - std::size_t(first) + 1; };
     int u = u0;
-    auto one = [&] {
-      *out++ = sums.Pixel(std::size_t((u >> Shift) - first + 1), u & (K - 1));
-      ++u;
-    };
 #if defined(PB_ENLARGE_VECTORS)
-    while (u < u1 && (u & (K - 1)) != 0) one();
+    for (; u < u1 && (u & (K - 1)) != 0; ++u) *out++ = sums.Pixel(entry(u), u & (K - 1));
     // Blocks of N source pixels, whole ones only; the rest one pixel at a time.
     auto blocks = [&](int n, auto run) {
-      const int count = (u1 - u) / (n * K);
-      const std::size_t at = std::size_t((u >> Shift) - first + 1);
-      run(sums.RedBlue.data() + at, sums.Green.data() + at, out, count);
-      u += count * n * K;
-      out += count * n * K;
+      const int runs = (u1 - u) / (n * K);
+      run(sums.RedBlue.data() + entry(u), sums.Green.data() + entry(u), out, runs);
+      u += runs * n * K;
+      out += runs * n * K;
     };
     const bool stream = streamed && (reinterpret_cast<std::uintptr_t>(out) & 15) == 0;
 #if defined(PB_ENLARGE_WIDE)
@@ -289,7 +284,7 @@ void EnlargeRows(Bitmap& target, const Rect& region, const Rect& dest, const Bit
     else
       blocks(4, [](auto... a) { Blocks<Shift, 4, false>(a...); });
 #endif
-    while (u < u1) one();
+    for (; u < u1; ++u) *out++ = sums.Pixel(entry(u), u & (K - 1));
   }
 #if defined(PB_ENLARGE_VECTORS)
   if (streamed) _mm_sfence();  // the streamed stores reach memory before the band is done
