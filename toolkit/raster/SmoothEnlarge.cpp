@@ -17,11 +17,12 @@
 #include "toolkit/base/BandPool.h"
 
 // The vector code uses the compiler's generic vectors: 16 bytes for SSE2, and 32 bytes in a
-// function compiled for AVX2, chosen when the processor has it.
+// function compiled for AVX2, chosen when the processor has it. Not on Windows, where the
+// compiler may spill 32-byte values to a stack aligned to only 16 bytes with aligned moves.
 #if defined(__SSE2__) && defined(__GNUC__)
 #include <emmintrin.h>
 #define PB_ENLARGE_VECTORS 1
-#if defined(__x86_64__) && !defined(__clang__)
+#if defined(__x86_64__) && !defined(__clang__) && !defined(_WIN32)
 #define PB_ENLARGE_WIDE 1
 #endif
 #endif
@@ -215,16 +216,15 @@ struct ColumnSums {
     int i = lo;
 #if defined(PB_ENLARGE_VECTORS)
     // Runs of N entries, whole ones only; the rest one entry at a time.
-    auto runs = [&](int n, auto run) {
+    auto inRuns = [&](int n, auto run) {
       const int runs = (hi - i) / n, c = first + i - 1;
-      run(nearRow + c, farRow + c, near, far, &RedBlue[std::size_t(i)], &Green[std::size_t(i)],
-          runs);
+      run(nearRow + c, farRow + c, near, far, RedBlue.data() + i, Green.data() + i, runs);
       i += runs * n;
     };
 #if defined(PB_ENLARGE_WIDE)
-    if (kWide) runs(8, WideSums);
+    if (kWide) inRuns(8, WideSums);
 #endif
-    runs(4, Sums<4>);
+    inRuns(4, Sums<4>);
 #endif
     for (; i < hi; ++i) Set(i, nearRow, farRow, near, far, first + i - 1);
     for (; i < count; ++i) Set(i, nearRow, farRow, near, far, width - 1);
