@@ -10,6 +10,7 @@
 
 #include "toolkit/raster/Canvas.h"
 #include "toolkit/raster/CanvasPixman.h"
+#include "toolkit/raster/SmoothEnlarge.h"
 
 namespace pb {
 namespace {
@@ -60,28 +61,35 @@ TEST(SmoothEnlarge, SamePixelsAsTheBilinearFilter) {
       // A photograph on a whole screen: bands, and streamed stores from 3840 x 2160 on.
       {960, 540, {0, 0, 960, 540}, {-4, -3}, 1920, 1080, "a photograph"},
   };
-  for (const int factor : {2, 4, 8})
-    for (const bool extremes : {false, true})
-      for (const Case& c : cases) {
-        // The photograph once per factor; its screen stops growing at 3840 x 2160.
-        const bool photo = c.SrcW > 100;
-        if (extremes && photo) continue;
-        const Bitmap src = Noise(c.SrcW, c.SrcH, unsigned(c.SrcW * 31 + c.SrcH + factor), extremes);
-        const Rect d{c.At.X, c.At.Y, c.At.X + factor * c.Part.Width(),
-                     c.At.Y + factor * c.Part.Height()};
-        const int grow = (photo ? std::min(factor, 4) : factor) / 2;
-        Bitmap target(c.CanvasW * grow, c.CanvasH * grow, 0x123456);
-        const Bitmap expected = Reference(target, d, src, c.Part, factor);
-        Canvas(target).CopyRect(d, src, c.Part, ScaleFilter::Good);
-        for (int y = 0; y < target.Height(); ++y) {
-          if (std::memcmp(target.Row(y), expected.Row(y), std::size_t(target.Width()) * 4) == 0)
-            continue;
-          for (int x = 0; x < target.Width(); ++x)
-            ASSERT_EQ(target.Row(y)[x], expected.Row(y)[x])
-                << "pixel " << x << "," << y << " at " << factor << "x, " << c.What
-                << (extremes ? ", extremes" : "");
+  // With and without the 32-byte vectors, where the processor has them; back to with them after.
+  struct RestoreWide {
+    ~RestoreWide() { SetSmoothEnlargeWide(true); }
+  } restore;
+  for (const bool wide : {true, false})
+    for (const int factor : {2, 4, 8})
+      for (const bool extremes : {false, true})
+        for (const Case& c : cases) {
+          SetSmoothEnlargeWide(wide);
+          // The photograph once per factor; its screen stops growing at 3840 x 2160.
+          const bool photo = c.SrcW > 100;
+          if (extremes && photo) continue;
+          const Bitmap src =
+              Noise(c.SrcW, c.SrcH, unsigned(c.SrcW * 31 + c.SrcH + factor), extremes);
+          const Rect d{c.At.X, c.At.Y, c.At.X + factor * c.Part.Width(),
+                       c.At.Y + factor * c.Part.Height()};
+          const int grow = (photo ? std::min(factor, 4) : factor) / 2;
+          Bitmap target(c.CanvasW * grow, c.CanvasH * grow, 0x123456);
+          const Bitmap expected = Reference(target, d, src, c.Part, factor);
+          Canvas(target).CopyRect(d, src, c.Part, ScaleFilter::Good);
+          for (int y = 0; y < target.Height(); ++y) {
+            if (std::memcmp(target.Row(y), expected.Row(y), std::size_t(target.Width()) * 4) == 0)
+              continue;
+            for (int x = 0; x < target.Width(); ++x)
+              ASSERT_EQ(target.Row(y)[x], expected.Row(y)[x])
+                  << "pixel " << x << "," << y << " at " << factor << "x, " << c.What
+                  << (extremes ? ", extremes" : "") << (wide ? "" : ", 16-byte vectors");
+          }
         }
-      }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "toolkit/raster/SmoothEnlarge.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -193,7 +194,10 @@ void WideBlocks(int shift, bool stream, const std::uint32_t* redBlue, const std:
 }
 #pragma GCC pop_options
 
-const bool kWide = __builtin_cpu_supports("avx2");
+const bool kHasWide = __builtin_cpu_supports("avx2");
+std::atomic<bool> wideAllowed{true};
+
+bool Wide() { return kHasWide && wideAllowed.load(std::memory_order_relaxed); }
 #endif
 #endif
 
@@ -207,7 +211,7 @@ struct ColumnSums {
   std::vector<std::uint32_t> RedBlue, Green;
 
   void Make(const std::uint32_t* nearRow, const std::uint32_t* farRow, int near, int far, int first,
-            int count, int width) {
+            int count, int width, [[maybe_unused]] bool wide) {
     RedBlue.resize(std::size_t(count));
     Green.resize(std::size_t(count));
     // Entries lo .. hi-1 need no clamping.
@@ -222,7 +226,7 @@ struct ColumnSums {
       i += runs * n;
     };
 #if defined(PB_ENLARGE_WIDE)
-    if (kWide) inRuns(8, WideSums);
+    if (wide) inRuns(8, WideSums);
 #endif
     inRuns(4, Sums<4>);
 #endif
@@ -258,11 +262,16 @@ void EnlargeRows(Bitmap& target, const Rect& region, const Rect& dest, const Bit
   // with the entry before or after it.
   const int first = u0 >> Shift, count = ((u1 - 1) >> Shift) - first + 3;
   thread_local ColumnSums<Shift> sums;
+#if defined(PB_ENLARGE_WIDE)
+  const bool wide = Wide();
+#else
+  const bool wide = false;
+#endif
   for (int y = top; y < bottom; ++y) {
     const int v = y - dest.Top, row = v >> Shift, j = v & (K - 1);
     const int far = W::Before(j) ? std::max(row - 1, 0) : std::min(row + 1, height - 1);
     sums.Make(src.Row(srcRect.Top + row) + srcRect.Left, src.Row(srcRect.Top + far) + srcRect.Left,
-              W::Near(j), W::Far(j), first, count, width);
+              W::Near(j), W::Far(j), first, count, width, wide);
     std::uint32_t* out = target.Row(y) + region.Left;
     auto entry = [first](int u) { return std::size_t(u >> Shift) - std::size_t(first) + 1; };
     int u = u0;
@@ -277,7 +286,7 @@ void EnlargeRows(Bitmap& target, const Rect& region, const Rect& dest, const Bit
     };
     const bool stream = streamed && (reinterpret_cast<std::uintptr_t>(out) & 15) == 0;
 #if defined(PB_ENLARGE_WIDE)
-    if (kWide) blocks(8, [stream](auto... a) { WideBlocks(Shift, stream, a...); });
+    if (wide) blocks(8, [stream](auto... a) { WideBlocks(Shift, stream, a...); });
 #endif
     if (stream)
       blocks(4, [](auto... a) { Blocks<Shift, 4, true>(a...); });
@@ -292,6 +301,14 @@ void EnlargeRows(Bitmap& target, const Rect& region, const Rect& dest, const Bit
 }
 
 }  // namespace
+
+void SetSmoothEnlargeWide(bool wide) {
+#if defined(PB_ENLARGE_WIDE)
+  wideAllowed = wide;
+#else
+  (void)wide;
+#endif
+}
 
 bool SmoothEnlargeFactor(long long factor) { return factor == 2 || factor == 4 || factor == 8; }
 

@@ -16,4 +16,8 @@ bool SmoothEnlargeFactor(long long factor);
 void SmoothEnlarge(Bitmap& target, const Rect& region, const Rect& dest, const Bitmap& src,
                    const Rect& srcRect, int factor);
 
+// Whether 32-byte vectors are used where the processor has them (the default); off, the 16-byte
+// ones every x86-64 processor has do all the work. For tests that compare the two.
+void SetSmoothEnlargeWide(bool wide);
+
 }  // namespace pb
