@@ -128,8 +128,9 @@ template <int Shift, int N, bool Stream, int... J>
   const Fields g[] = {Load<Fields>(green - 1), Load<Fields>(green), Load<Fields>(green + 1)};
   const Words copies[K] = {(std::bit_cast<Words>(Copy<Shift, J>(rb[0], rb[1], rb[2])) |
                             std::bit_cast<Words>(Copy<Shift, J>(g[0], g[1], g[2])) << 8)...};
-  // copies[j] holds copy j of the source pixels; out takes them pixel by pixel. Within each 16
-  // bytes the interleaves give the copies of source pixel 4L + r (L counting 16 bytes).
+  // copies[j] holds copy j of the source pixels; out takes them pixel by pixel. The interleaves
+  // stay within 16 bytes (source pixels 4L .. 4L + 3 for the L-th), so the L-th 16 bytes of a
+  // result belong 4k words after the (L - 1)-th.
   if constexpr (K == 2) {
     Put<Stream>(out, Zip32(copies[0], copies[1], false), 8);
     Put<Stream>(out + 4, Zip32(copies[0], copies[1], true), 8);
@@ -176,6 +177,7 @@ template <int Shift, int N, bool Stream>
 }
 
 #if defined(PB_ENLARGE_WIDE)
+// The 32-byte passes, compiled for AVX2 and called only when the processor has it.
 #pragma GCC push_options
 #pragma GCC target("avx2")
 void WideSums(const std::uint32_t* nearRow, const std::uint32_t* farRow, int near, int far,
@@ -194,7 +196,7 @@ void WideBlocks(int shift, bool stream, const std::uint32_t* redBlue, const std:
 }
 #pragma GCC pop_options
 
-const bool kHasWide = __builtin_cpu_supports("avx2");
+const bool kHasWide = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
 std::atomic<bool> wideAllowed{true};
 
 bool Wide() { return kHasWide && wideAllowed.load(std::memory_order_relaxed); }
