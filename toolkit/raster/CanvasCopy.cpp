@@ -9,7 +9,7 @@
 #include "toolkit/raster/Canvas.h"
 #include "toolkit/raster/CanvasPixman.h"
 #include "toolkit/raster/CanvasRaster.h"
-#include "toolkit/raster/Enlarge2x.h"
+#include "toolkit/raster/SmoothEnlarge.h"
 
 namespace pb {
 
@@ -76,16 +76,23 @@ void StretchNearest(Bitmap& dest, const AxisMap& xs, const AxisMap& ys, const Bi
   }
 }
 
+// Enlarging a picture that lies inside its source 2, 4 or 8 times (the photographs on a screen
+// two or four times their size) has exact weights and a single pass of its own. Every
+// destination pixel then has its source inside the picture, so the region is the clipped
+// destination and needs no mapping of the axes.
+bool EnlargeExactly(Bitmap& target, const Rect& d, const Bitmap& src, const Rect& s) {
+  if (s.Intersect(src.Bounds()) != s) return false;
+  const int64_t dw = int64_t(d.Right) - d.Left, dh = int64_t(d.Bottom) - d.Top;
+  const int64_t factor = dw / s.Width();
+  if (!SmoothEnlargeFactor(factor) || dw != factor * s.Width() || dh != factor * s.Height())
+    return false;
+  SmoothEnlarge(target, d.Intersect(target.Bounds()), d, src, s, int(factor));
+  return true;
+}
+
 bool StretchGood(Bitmap& dest, const Rect& region, const Rect& d, const Bitmap& src,
                  const Rect& s) {
   const Rect part = s.Intersect(src.Bounds());
-  // Doubling a picture that lies inside its source (the photographs on a screen twice their
-  // size) has exact weights and a single pass of its own.
-  if (part == s && int64_t(d.Right) - d.Left == 2 * int64_t(s.Width()) &&
-      int64_t(d.Bottom) - d.Top == 2 * int64_t(s.Height())) {
-    Enlarge2x(dest, region, d, src, s);
-    return true;
-  }
   const double kx = double(int64_t(s.Right) - s.Left) / double(int64_t(d.Right) - d.Left);
   const double ky = double(int64_t(s.Bottom) - s.Top) / double(int64_t(d.Bottom) - d.Top);
   // Pixel centre i + 0.5 of the region maps to s.Left + (region.Left - d.Left + i + 0.5) * kx.
@@ -124,6 +131,7 @@ void Canvas::CopyRect(const Rect& dest, const Bitmap& src, const Rect& srcRect,
   const int64_t sw = int64_t(srcRect.Right) - srcRect.Left,
                 sh = int64_t(srcRect.Bottom) - srcRect.Top;
   if (dw == sw && dh == sh) return CopyUnscaled(*target_, dest.Left, dest.Top, src, srcRect);
+  if (filter == ScaleFilter::Good && EnlargeExactly(*target_, dest, src, srcRect)) return;
   const AxisMap xs = MapAxis(dest.Left, dw, srcRect.Left, sw, Width(), src.Width());
   const AxisMap ys = MapAxis(dest.Top, dh, srcRect.Top, sh, Height(), src.Height());
   if (xs.Source.empty() || ys.Source.empty()) return;
