@@ -1,7 +1,8 @@
 // Fills and lines of text recorded in order, then drawn at once with the pixels the same calls
 // give made one by one on the canvas. Drawing them together lets a screen of small lines use
 // every core (the rows are split into bands, each band doing every step on its rows in order),
-// and skips the rows of a step that a later opaque step paints over anyway.
+// and skips the rows of a step that a later opaque step paints over anyway. The canvas's
+// picture keeps its size until the batch is drawn.
 #pragma once
 #include <memory>
 #include <string>
