@@ -16,11 +16,6 @@ struct Box {
 // The part of box inside the bitmap; empty when nothing is visible.
 Rect Clip(const Bitmap& bitmap, const Box& box);
 
-// Sets n pixels from run on to pixel, four at a time with 16-byte copies, the last one
-// overlapping the one before it: about twice as fast as a generic fill for the short runs of
-// small cells and text.
-void FillRun(std::uint32_t* run, int n, std::uint32_t pixel);
-
 // Sets every pixel of the rectangle (left, top, right, bottom), which must lie inside the
 // bitmap, to the stored word pixel. Scalar arguments keep this hot call free of memory traffic.
 void FillSolid(Bitmap& bitmap, int left, int top, int right, int bottom, std::uint32_t pixel);

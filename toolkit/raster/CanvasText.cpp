@@ -94,7 +94,7 @@ Rect Union(const Rect& a, const Rect& b) {
 
 // Rows of a step drawn at a time: the cell's fill is still in the cache when the glyphs are
 // drawn over it.
-constexpr int kChunkPixels = 1 << 14;
+constexpr int kChunkPixels = 1 << 16;
 // Rows far enough above or below any bitmap that a glyph placed there shows nowhere.
 constexpr long long kFarRows = 1 << 30;
 
@@ -201,8 +201,9 @@ void DrawingBatch::TextOut(int x, int y, const std::string& utf8) {
     step.Opaque = ClipToBitmap(b, x, y, std::min<long long>(pen, b.Width()), cellBottom);
     step.CellPixel = ToPixel(canvas_.Brush.Color);
     step.Table = storage_->Tables.size();
-    for (unsigned a = 0; a < 256; ++a)
-      storage_->Tables.push_back(Mix(step.CellPixel, step.TextPixel, a));
+    storage_->Tables.resize(step.Table + 256);
+    std::uint32_t* table = &storage_->Tables[step.Table];
+    for (unsigned a = 0; a < 256; ++a) table[a] = Mix(step.CellPixel, step.TextPixel, a);
   }
   step.Drawn = step.Opaque;
   for (std::size_t i = step.First; i < step.End; ++i) {
@@ -223,8 +224,9 @@ void DrawingBatch::DrawRows(const Step& s, int first, int end) {
   const int chunk = std::clamp(kChunkPixels / std::max(s.Drawn.Width(), 1), 1, 64);
   for (int top = first, bottom; top < end; top = bottom) {
     bottom = std::min(top + chunk, end);
-    for (int r = std::max(top, s.Opaque.Top); r < std::min(bottom, s.Opaque.Bottom); ++r)
-      raster::FillRun(b.Row(r) + s.Opaque.Left, s.Opaque.Width(), s.CellPixel);
+    const int fillTop = std::max(top, s.Opaque.Top), fillBottom = std::min(bottom, s.Opaque.Bottom);
+    if (fillTop < fillBottom)
+      raster::FillSolid(b, s.Opaque.Left, fillTop, s.Opaque.Right, fillBottom, s.CellPixel);
     for (std::size_t i = s.First; i < s.End; ++i) {
       const Glyph& p = storage_->Glyphs[i];
       for (int r = std::max(p.Top, top); r < std::min(p.Bottom, bottom); ++r)
