@@ -4,6 +4,7 @@
 
 #include "patterns/Patterns.h"
 #include "patterns/TextHelpers.h"
+#include "toolkit/raster/DrawingBatch.h"
 
 namespace pb {
 
@@ -18,7 +19,8 @@ struct TextLine {
 // The background colour everywhere but in the lines' cells. TextOut paints each cell (from the
 // left edge as wide as the text, as high as the font) in that colour itself, so filling the
 // background there first would paint those pixels twice for the same picture.
-void FillAroundCells(Canvas& fond, int variant, const std::vector<TextLine>& lines) {
+void FillAroundCells(Canvas& fond, DrawingBatch& batch, int variant,
+                     const std::vector<TextLine>& lines) {
   const int W = fond.Width(), H = fond.Height();
   std::vector<int> covered(std::size_t(std::max(H, 0)), 0);  // per row, columns 0 .. covered - 1
   Canvas probe = fond;
@@ -33,17 +35,20 @@ void FillAroundCells(Canvas& fond, int variant, const std::vector<TextLine>& lin
   fond.Brush.Color = LevelColour(variant, 128);
   for (int top = 0, bottom; top < H; top = bottom) {
     for (bottom = top + 1; bottom < H && covered[bottom] == covered[top];) ++bottom;
-    fond.FillRect(covered[top], top, W, bottom);
+    batch.FillRect(covered[top], top, W, bottom);
   }
 }
 
-// The lines in order on the background.
+// The lines in order on the background, drawn together so that small lines use every core too.
 void DrawLines(Canvas& fond, int variant, const std::vector<TextLine>& lines) {
-  FillAroundCells(fond, variant, lines);
+  DrawingBatch batch(fond);
+  FillAroundCells(fond, batch, variant, lines);
   for (const TextLine& line : lines) {
+    if (line.Y >= fond.Height()) continue;
     fond.Font = line.Font;
-    fond.TextOut(0, line.Y, SampleText());
+    batch.TextOut(0, line.Y, SampleText());
   }
+  batch.Draw();
 }
 
 void SetArial13(Canvas& fond, bool bold, TColor colour) {

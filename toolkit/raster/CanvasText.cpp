@@ -1,12 +1,16 @@
-// Text output on the canvas: UTF-8 text in the canvas font, top-left of its cell at the point.
+// Text output on the canvas: UTF-8 text in the canvas font, top-left of its cell at the point;
+// and the batch of fills and text lines drawn together, which TextOut is made of.
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
 #include "toolkit/base/BandPool.h"
 #include "toolkit/raster/Canvas.h"
+#include "toolkit/raster/CanvasRaster.h"
+#include "toolkit/raster/DrawingBatch.h"
 #include "toolkit/text/FontEngine.h"
 
 namespace pb {
@@ -74,85 +78,232 @@ void DrawGlyphRow(std::uint32_t* row, int width, const GlyphImage& g, int gy, in
       out[i] = ink.Blend(out[i], alpha[i]);
 }
 
-// A glyph that shows on the canvas, at its bitmap's top-left corner.
-struct PlacedGlyph {
-  int Left;
-  long long Top;
-  const GlyphImage* Glyph;
-};
-
-// Lays out the glyphs that can show on a canvas width pixels wide; returns the pen position
-// after the last one laid out, which is where the cell ends unless it is cut by the right edge.
-long long PlaceGlyphs(SizedFont& font, int x, int y, const std::string& utf8, int width,
-                      std::vector<PlacedGlyph>& run) {
-  const long long baseline = (long long)y + font.Ascent();
-  run.reserve(utf8.size());
-  long long pen = x;
-  // Glyphs whose pen position is past the right edge cannot show: stop there.
-  for (std::size_t i = 0; i < utf8.size() && pen < width;) {
-    const GlyphImage& g = font.Glyph(NextCodePoint(utf8, i));
-    const long long left = pen + g.Left;
-    if (left < width && left + g.Width > 0 && g.Height > 0)
-      run.push_back({int(left), baseline - g.Top, &g});
-    pen += g.Advance;
-  }
-  return pen;
+Rect ClipToBitmap(const Bitmap& b, long long l, long long t, long long r, long long bottom) {
+  Rect c{int(std::clamp<long long>(l, 0, b.Width())), int(std::clamp<long long>(t, 0, b.Height())),
+         int(std::clamp<long long>(r, 0, b.Width())),
+         int(std::clamp<long long>(bottom, 0, b.Height()))};
+  return c.Empty() ? Rect{} : c;
 }
 
-// Draws the glyphs in order. One inside the cell that overlaps no glyph before it lies on plain
-// cell colour, so with a table its blends come from there without reading the canvas.
-// A large run is drawn in bands of rows on every core: each band draws its rows of every glyph
-// in the same order, which gives the pixels of one pass.
-void DrawGlyphs(Bitmap& b, const std::vector<PlacedGlyph>& run, long long cellLeft,
-                long long cellTop, long long cellRight, long long cellBottom, const Ink& ink) {
-  if (run.empty()) return;
-  std::vector<char> onCell(run.size());
-  long long inkedRight = LLONG_MIN, top = LLONG_MAX, bottom = LLONG_MIN;
-  for (std::size_t i = 0; i < run.size(); ++i) {
-    const PlacedGlyph& p = run[i];
-    const GlyphImage& g = *p.Glyph;
-    onCell[i] = ink.OverCell && p.Left >= inkedRight && p.Left >= cellLeft &&
-                p.Left + g.Width <= cellRight && p.Top >= cellTop && p.Top + g.Height <= cellBottom;
-    inkedRight = std::max(inkedRight, (long long)p.Left + g.Width);
-    top = std::min(top, p.Top);
-    bottom = std::max(bottom, p.Top + g.Height);
-  }
-  const int from = int(std::max(top, 0LL)), to = int(std::min<long long>(bottom, b.Height()));
-  auto draw = [&](int bandTop, int bandBottom) {
-    for (std::size_t i = 0; i < run.size(); ++i) {
-      const PlacedGlyph& p = run[i];
-      const int first = int(std::max<long long>(p.Top, bandTop));
-      const int end = int(std::min<long long>(p.Top + p.Glyph->Height, bandBottom));
-      for (int r = first; r < end; ++r)
-        DrawGlyphRow(b.Row(r), b.Width(), *p.Glyph, int(r - p.Top), p.Left, ink, onCell[i]);
-    }
-  };
-  constexpr long long kBandedPixels = 1 << 18;
-  if ((long long)(to - from) * std::min<long long>(cellRight - cellLeft, b.Width()) < kBandedPixels)
-    draw(from, to);
-  else
-    ForEachBand(from, to, kGlyphBandRows, draw);
+Rect Union(const Rect& a, const Rect& b) {
+  if (a.Empty()) return b;
+  if (b.Empty()) return a;
+  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+          std::max(a.Bottom, b.Bottom)};
 }
+
+// Rows of a step drawn at a time: the cell's fill is still in the cache when the glyphs are
+// drawn over it.
+constexpr int kChunkPixels = 1 << 16;
+// Rows far enough above or below any bitmap that a glyph placed there shows nowhere.
+constexpr long long kFarRows = 1 << 30;
 
 }  // namespace
 
-void Canvas::TextOut(int x, int y, const std::string& utf8) {
-  SizedFont* font = FontEngine::Shared().Get(Font);
-  if (!font || y >= Height() || (long long)y + font->Height() <= 0) return;
-  std::vector<PlacedGlyph> run;
-  const long long pen = PlaceGlyphs(*font, x, y, utf8, Width(), run);
-  Ink ink{ToPixel(Font.Color), ToPixel(Brush.Color), nullptr};
-  std::array<std::uint32_t, 256> overCell;
-  if (Brush.Style != BrushStyle::Clear) {
-    // The cell is opaque in the brush colour whatever the brush's pattern.
-    const BrushStyle style = Brush.Style;
-    Brush.Style = BrushStyle::Solid;
-    FillRect(x, y, int(std::min<long long>(pen, Width())), y + font->Height());
-    Brush.Style = style;
-    for (unsigned a = 0; a < 256; ++a) overCell[a] = Mix(ink.Cell, ink.Pixel, a);
-    ink.OverCell = overCell.data();
+// A glyph that shows on the canvas, at its bitmap's top-left corner. One inside the cell that
+// overlaps no glyph before it lies on plain cell colour, so with a table its blends come from
+// there without reading the canvas.
+struct DrawingBatch::Glyph {
+  int Left;
+  int Top, Bottom;  // rows inside the bitmap
+  const GlyphImage* Image;
+  int ImageTop;  // bitmap row of the image's first row
+  bool OnCell;
+};
+
+// One recorded step: a brush fill, or a line of text whose glyphs are Glyphs[First, End).
+struct DrawingBatch::Step {
+  Rect Drawn;   // every pixel it may change, inside the bitmap
+  Rect Opaque;  // pixels it paints whatever was there: a solid fill, the text's cell
+  TBrush Brush;
+  bool IsText = false;
+  std::size_t First = 0, End = 0;
+  std::uint32_t TextPixel = 0, CellPixel = 0;
+  std::size_t Table = 0;  // offset of the cell's blend table in storage_->Tables
+  // Live rows: Drawn's rows but those that later steps paint over, as [first, end) runs, in
+  // storage_->LiveRows from LiveFirst on.
+  std::size_t LiveFirst = 0, LiveEnd = 0;
+};
+
+struct DrawingBatch::Storage {
+  std::vector<Step> Steps;
+  std::vector<Glyph> Glyphs;          // of every line, in order
+  std::vector<std::uint32_t> Tables;  // the blends of each line's text colour over its cell
+  std::vector<std::pair<int, int>> LiveRows;
+  std::vector<std::pair<int, int>> PaintedOver;
+  std::size_t Bytes() const {
+    return Steps.capacity() * sizeof(Step) + Glyphs.capacity() * sizeof(Glyph) +
+           Tables.capacity() * 4 + (LiveRows.capacity() + PaintedOver.capacity()) * 8;
   }
-  DrawGlyphs(*target_, run, x, y, pen, (long long)y + font->Height(), ink);
+};
+
+namespace {
+
+// A screen of text needs a few megabytes for its batch; keeping them for the next batch spares
+// the faults of fresh memory at every drawing. One spare per thread, so a batch made while
+// another is open has its own.
+thread_local std::unique_ptr<DrawingBatch::Storage> spareStorage;
+constexpr std::size_t kMaxSpareBytes = std::size_t(16) << 20;
+
+}  // namespace
+
+DrawingBatch::DrawingBatch(Canvas& canvas)
+    : canvas_(canvas),
+      storage_(spareStorage ? std::move(spareStorage) : std::make_unique<Storage>()) {}
+
+DrawingBatch::~DrawingBatch() {
+  if (spareStorage || storage_->Bytes() > kMaxSpareBytes) return;
+  storage_->Steps.clear();
+  storage_->Glyphs.clear();
+  storage_->Tables.clear();
+  spareStorage = std::move(storage_);
+}
+
+void DrawingBatch::FillRect(int l, int t, int r, int b) {
+  if (canvas_.Brush.Style == BrushStyle::Clear) return;
+  Step step;
+  step.Drawn = ClipToBitmap(canvas_.Target(), l, t, r, b);
+  if (step.Drawn.Empty()) return;
+  step.Brush = canvas_.Brush;
+  if (step.Brush.Style == BrushStyle::Solid) step.Opaque = step.Drawn;
+  storage_->Steps.push_back(step);
+}
+
+void DrawingBatch::TextOut(int x, int y, const std::string& utf8) {
+  const Bitmap& b = canvas_.Target();
+  SizedFont* font = FontEngine::Shared().Get(canvas_.Font);
+  if (!font || y >= b.Height() || (long long)y + font->Height() <= 0) return;
+  const long long baseline = (long long)y + font->Ascent();
+  const long long cellBottom = (long long)y + font->Height();
+  Step step;
+  step.IsText = true;
+  step.TextPixel = ToPixel(canvas_.Font.Color);
+  const bool cell = canvas_.Brush.Style != BrushStyle::Clear;
+  // Glyphs whose pen position is past the right edge cannot show: stop there.
+  std::vector<Glyph>& glyphs = storage_->Glyphs;
+  step.First = glyphs.size();
+  long long pen = x, inkedRight = LLONG_MIN;
+  for (std::size_t i = 0; i < utf8.size() && pen < b.Width();) {
+    const GlyphImage& g = font->Glyph(NextCodePoint(utf8, i));
+    const long long left = pen + g.Left, top = baseline - g.Top, bottom = top + g.Height;
+    pen += g.Advance;
+    if (left >= b.Width() || left + g.Width <= 0 || g.Height <= 0) continue;
+    // Whether it lies inside the cell on the right is known once the cell's end is.
+    const bool onCell = cell && left >= inkedRight && left >= x && top >= y && bottom <= cellBottom;
+    glyphs.push_back({int(left), int(std::clamp<long long>(top, 0, b.Height())),
+                      int(std::clamp<long long>(bottom, 0, b.Height())), &g,
+                      int(std::clamp<long long>(top, -kFarRows, kFarRows)), onCell});
+    inkedRight = std::max(inkedRight, left + g.Width);
+  }
+  step.End = glyphs.size();
+  if (cell) {
+    // The cell is opaque in the brush colour whatever the brush's pattern.
+    step.Opaque = ClipToBitmap(b, x, y, std::min<long long>(pen, b.Width()), cellBottom);
+    step.CellPixel = ToPixel(canvas_.Brush.Color);
+    step.Table = storage_->Tables.size();
+    storage_->Tables.resize(step.Table + 256);
+    std::uint32_t* table = &storage_->Tables[step.Table];
+    for (unsigned a = 0; a < 256; ++a) table[a] = Mix(step.CellPixel, step.TextPixel, a);
+  }
+  step.Drawn = step.Opaque;
+  for (std::size_t i = step.First; i < step.End; ++i) {
+    Glyph& p = glyphs[i];
+    const long long right = (long long)p.Left + p.Image->Width;
+    p.OnCell = p.OnCell && right <= pen;
+    step.Drawn = Union(step.Drawn, ClipToBitmap(b, p.Left, p.Top, right, p.Bottom));
+  }
+  if (!step.Drawn.Empty()) return storage_->Steps.push_back(step);
+  glyphs.resize(step.First);
+  if (cell) storage_->Tables.resize(step.Table);
+}
+
+void DrawingBatch::DrawRows(const Step& s, int first, int end) {
+  Bitmap& b = canvas_.Target();
+  if (!s.IsText) return raster::FillBrush(b, {s.Drawn.Left, first, s.Drawn.Right, end}, s.Brush);
+  const Ink ink{s.TextPixel, s.CellPixel, s.Opaque.Empty() ? nullptr : &storage_->Tables[s.Table]};
+  const int chunk = std::clamp(kChunkPixels / std::max(s.Drawn.Width(), 1), 1, 64);
+  for (int top = first, bottom; top < end; top = bottom) {
+    bottom = std::min(top + chunk, end);
+    const int fillTop = std::max(top, s.Opaque.Top), fillBottom = std::min(bottom, s.Opaque.Bottom);
+    if (fillTop < fillBottom)
+      raster::FillSolid(b, s.Opaque.Left, fillTop, s.Opaque.Right, fillBottom, s.CellPixel);
+    for (std::size_t i = s.First; i < s.End; ++i) {
+      const Glyph& p = storage_->Glyphs[i];
+      for (int r = std::max(p.Top, top); r < std::min(p.Bottom, bottom); ++r)
+        DrawGlyphRow(b.Row(r), b.Width(), *p.Image, r - p.ImageTop, p.Left, ink, p.OnCell);
+    }
+  }
+}
+
+void DrawingBatch::Draw() {
+  Bitmap& b = canvas_.Target();
+  // From the last step back, which part of each row later steps paint over: one span per row,
+  // within what they paint. A step's row is left out when that span holds all it would draw.
+  int top = b.Height(), bottom = 0;
+  for (const Step& s : storage_->Steps) {
+    top = std::min(top, s.Drawn.Top);
+    bottom = std::max(bottom, s.Drawn.Bottom);
+  }
+  // Indexed from row top; a lone step has nothing after it.
+  std::vector<std::pair<int, int>>& paintedOver = storage_->PaintedOver;
+  paintedOver.assign(storage_->Steps.size() > 1 ? std::size_t(bottom - top) : 0, {0, 0});
+  const int rowsTop = top;
+  const auto over = [&](int r) -> std::pair<int, int>& {
+    return paintedOver[std::size_t(r - rowsTop)];
+  };
+  storage_->LiveRows.clear();
+  top = b.Height(), bottom = 0;
+  long long pixels = 0;
+  for (auto it = storage_->Steps.rbegin(); it != storage_->Steps.rend(); ++it) {
+    Step& s = *it;
+    s.LiveFirst = storage_->LiveRows.size();
+    for (int r = s.Drawn.Top; r < s.Drawn.Bottom; ++r) {
+      const auto [l, rr] = paintedOver.empty() ? std::pair{0, 0} : over(r);
+      if (l <= s.Drawn.Left && s.Drawn.Right <= rr) continue;
+      if (storage_->LiveRows.size() > s.LiveFirst && storage_->LiveRows.back().second == r)
+        ++storage_->LiveRows.back().second;
+      else
+        storage_->LiveRows.push_back({r, r + 1});
+      pixels += s.Drawn.Width();
+    }
+    s.LiveEnd = storage_->LiveRows.size();
+    for (int r = s.Opaque.Top; r < s.Opaque.Bottom && !paintedOver.empty(); ++r) {
+      auto& [l, rr] = over(r);
+      if (s.Opaque.Left <= rr && l <= s.Opaque.Right) {  // touching spans join
+        l = std::min(l, s.Opaque.Left);
+        rr = std::max(rr, s.Opaque.Right);
+      } else if (s.Opaque.Width() > rr - l) {
+        l = s.Opaque.Left;
+        rr = s.Opaque.Right;
+      }
+    }
+    if (s.LiveEnd > s.LiveFirst) {
+      top = std::min(top, storage_->LiveRows[s.LiveFirst].first);
+      bottom = std::max(bottom, storage_->LiveRows[s.LiveEnd - 1].second);
+    }
+  }
+  auto draw = [&](int bandTop, int bandBottom) {
+    for (const Step& s : storage_->Steps)
+      for (std::size_t i = s.LiveFirst; i < s.LiveEnd; ++i) {
+        const auto [first, end] = storage_->LiveRows[i];
+        if (first < bandBottom && end > bandTop)
+          DrawRows(s, std::max(first, bandTop), std::min(end, bandBottom));
+      }
+  };
+  constexpr long long kBandedPixels = 1 << 18;
+  if (pixels < kBandedPixels)
+    draw(top, bottom);
+  else
+    ForEachBand(top, bottom, kGlyphBandRows, draw);
+  storage_->Steps.clear();
+  storage_->Glyphs.clear();
+  storage_->Tables.clear();
+}
+
+void Canvas::TextOut(int x, int y, const std::string& utf8) {
+  DrawingBatch batch(*this);
+  batch.TextOut(x, y, utf8);
+  batch.Draw();
 }
 
 int Canvas::TextWidth(const std::string& utf8) {
