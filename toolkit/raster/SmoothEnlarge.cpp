@@ -19,11 +19,13 @@
 
 // The vector code uses the compiler's generic vectors: 16 bytes for SSE2, and 32 bytes in a
 // function compiled for AVX2, chosen when the processor has it. Not on Windows, where the
-// compiler may spill 32-byte values to a stack aligned to only 16 bytes with aligned moves.
+// compiler may spill 32-byte values to a stack aligned to only 16 bytes with aligned moves, and
+// not in unoptimised builds: there the helpers that pass 32-byte values are real calls, made
+// with the calling convention of code without AVX, which garbles them.
 #if defined(__SSE2__) && defined(__GNUC__)
 #include <emmintrin.h>
 #define PB_ENLARGE_VECTORS 1
-#if defined(__x86_64__) && !defined(__clang__) && !defined(_WIN32)
+#if defined(__x86_64__) && !defined(__clang__) && !defined(_WIN32) && defined(__OPTIMIZE__)
 #define PB_ENLARGE_WIDE 1
 #endif
 #endif
