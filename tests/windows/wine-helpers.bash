@@ -47,7 +47,16 @@ wine_focus() {
     e2e_fail "the program's window cannot be focused"
 }
 
-wine_reg() { "$WINE_RUN" reg "$@" >/dev/null 2>&1; }
+# A write that fails is tried once more a second later, with reg's own words on stderr: in one
+# run of about thirty a `reg add` of a new key failed once and not again.
+wine_reg() {
+  local err
+  err=$("$WINE_RUN" reg "$@" 2>&1) && return 0
+  [ "$1" = add ] || return 1
+  e2e_log "reg $1 failed (${err//$'\r'/}); once more"
+  sleep 1
+  "$WINE_RUN" reg "$@" >/dev/null 2>&1
+}
 
 wine_documents() {
   local folder
