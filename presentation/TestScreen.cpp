@@ -57,13 +57,15 @@ void TestScreen::ShowTest() {
 void TestScreen::DrawCurrentTest() {
   c_.fond.Show();
   const TestId test = s_.CurrentTest;
-  Bitmap& picture =
-      c_.fond.NewPicture(s_.ScreenWidth, s_.ScreenHeight,
-                         PaintsWholeScreen(test.Family()) ? std::nullopt : std::optional(clWhite));
+  // Tests that paint every pixel start on pixels left as they were (at 8K a fill costs 4 ms).
+  const bool touchSound = test.Family() == TestId::kTouchSoundFamily && touchSound_;
+  Bitmap& picture = c_.fond.NewPicture(
+      s_.ScreenWidth, s_.ScreenHeight,
+      touchSound || PaintsWholeScreen(test.Family()) ? std::nullopt : std::optional(clWhite));
   Canvas canvas(picture);
   canvas.Font.PixelsPerInch = s_.ScreenDpi;  // test text follows the monitor's logical DPI
   try {
-    if (test.Family() == TestId::kTouchSoundFamily && touchSound_)
+    if (touchSound)
       touchSound_->SetUp(canvas, test.Variant());
     else
       DrawTest(canvas, test);

@@ -8,9 +8,9 @@ namespace pb {
 class TouchSoundScreen {
  public:
   virtual ~TouchSoundScreen() = default;
-  // Sets up the test of this variant on fond's fresh full-screen canvas. It may show `work`
-  // and bring it to the front, and start what the test runs; the next ShowTest or ShowGallery
-  // hides `work` again. Fond is already shown.
+  // Sets up the test of this variant on fond's fresh full-screen canvas, whose pixels are not
+  // set: it paints every one. It may show `work` and bring it to the front, and start what the
+  // test runs; the next ShowTest or ShowGallery hides `work` again. Fond is already shown.
   virtual void SetUp(Canvas& fond, int variant) = 0;
 };
 

@@ -14,8 +14,10 @@ using testing::HeadlessProgram;
 using testing::PlayLog;
 using testing::StartUp;
 
-// Shows the speaker test; returns the time it was shown.
+// Shows the speaker test over a screen of a colour it never shows; returns the time it was
+// shown.
 std::int64_t ShowSpeakerTest(HeadlessProgram& p) {
+  p.form1.fond.EditPicture().Fill(TColor(0xFF00FF));
   p.state.CurrentTest = TestId(25, 6);
   p.form1.ShowTest();
   return p.now;

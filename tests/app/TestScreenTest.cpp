@@ -51,12 +51,15 @@ TEST(TestScreen, TouchTestsShowTheirSurfaceWithTheirTitle) {
   EXPECT_TRUE(p.bar.Visible());
 }
 
-// Family 25 is set up by the touch and sound screen on fond's fresh canvas; fond then shows.
+// Family 25 is set up by the touch and sound screen on fond's full-screen canvas, all of
+// which it paints; fond then shows.
 TEST(TestScreen, FamilyTwentyFiveGoesToTheTouchSoundScreenWithItsVariant) {
   struct Recording : TouchSoundScreen {
     std::vector<int> Variants;
     void SetUp(Canvas& fond, int variant) override {
       Variants.push_back(variant);
+      fond.Brush.Color = clWhite;
+      fond.FillRect({0, 0, 1366, 768});
       fond.Brush.Color = TColor(0x0000FF);
       fond.FillRect({0, 0, 10, 10});
     }

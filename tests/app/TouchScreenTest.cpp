@@ -22,10 +22,13 @@ bool Touch(HeadlessProgram& p, ContactState state, int x, int y) {
   return p.form1.WMTouch(frame);
 }
 
+// Each screen starts on the pixels of the one before, which are made a colour no touch screen
+// shows: none of them may show through.
 TEST(TouchScreen, FirstScreensAreTheHeadlessRenders) {
   HeadlessProgram p(StartUp{1366, 768});
   ASSERT_TRUE(p.Start());
   for (int v = 0; v < kTouchVariants; ++v) {
+    p.form1.fond.EditPicture().Fill(TColor(0xFF00FF));
     Show(p, v);
     EXPECT_TRUE(p.ScreenWithoutBar() == RenderTouchSoundTest(v, 1366, 768)) << v;
     EXPECT_TRUE(p.form1.work.Visible());

@@ -1,10 +1,10 @@
 // Bitmap storage and pixel access, in memory of its own or lent to it.
 #include "toolkit/raster/Bitmap.h"
 
-#include <pixman.h>
-
 #include <algorithm>
 #include <stdexcept>
+
+#include "toolkit/raster/CanvasRaster.h"
 
 namespace pb {
 
@@ -74,7 +74,7 @@ void Bitmap::Resize(int width, int height, TColor fill) {
   width_ = width;
   height_ = height;
   borrowed_ = false;
-  // The same number of pixels (a picture redrawn at its size) is refilled by pixman.
+  // The same number of pixels (a picture redrawn at its size) is refilled in place.
   if (count == data_.size()) {
     pixels_ = data_.data();
     return Fill(fill);
@@ -88,11 +88,10 @@ void Bitmap::Allocate(int width, int height) {
   OwnSized(width, height);
 }
 
-// pixman's fill runs at memory speed; std::fill is the fallback for sizes pixman refuses.
+// The canvas's solid fill: pixman at memory speed, large pictures in bands on every core.
 void Bitmap::Fill(TColor colour) {
   if (Empty()) return;
-  if (!pixman_fill(pixels_, width_, 32, 0, 0, width_, height_, ToPixel(colour)))
-    std::fill_n(pixels_, Count(), ToPixel(colour));
+  raster::FillSolid(*this, 0, 0, width_, height_, ToPixel(colour));
 }
 
 TColor Bitmap::GetPixel(int x, int y) const {
