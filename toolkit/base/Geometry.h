@@ -19,6 +19,13 @@ struct Rect {
     return {std::max(Left, o.Left), std::max(Top, o.Top), std::min(Right, o.Right),
             std::min(Bottom, o.Bottom)};
   }
+  // The smallest rectangle holding both; an empty one adds nothing.
+  Rect Union(const Rect& o) const {
+    if (Empty()) return o;
+    if (o.Empty()) return *this;
+    return {std::min(Left, o.Left), std::min(Top, o.Top), std::max(Right, o.Right),
+            std::max(Bottom, o.Bottom)};
+  }
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 

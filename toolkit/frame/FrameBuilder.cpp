@@ -13,13 +13,6 @@ Rect Shift(const Rect& r, int dx, int dy) {
   return {r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy};
 }
 
-Rect Union(const Rect& a, const Rect& b) {
-  if (a.Empty()) return b;
-  if (b.Empty()) return a;
-  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
-          std::max(a.Bottom, b.Bottom)};
-}
-
 bool Covers(const Rect& outer, const Rect& inner) { return outer.Intersect(inner) == inner; }
 
 }  // namespace
@@ -136,9 +129,9 @@ void DrawFrame(const Frame& frame, PixelView target, const Rect& area, Point ori
 namespace {
 
 Rect Everything(const Frame& a, const Frame& b) {
-  Rect all = Union(a.BaseShown ? a.BaseArea : Rect{}, b.BaseShown ? b.BaseArea : Rect{});
+  Rect all = (a.BaseShown ? a.BaseArea : Rect{}).Union(b.BaseShown ? b.BaseArea : Rect{});
   for (const Frame* f : {&a, &b})
-    for (const Layer& l : f->Layers) all = Union(all, l.Dest);
+    for (const Layer& l : f->Layers) all = all.Union(l.Dest);
   return all;
 }
 
@@ -169,7 +162,7 @@ std::vector<Rect> Simplified(std::vector<Rect> areas) {
   }
   if (kept.size() <= 32) return kept;
   Rect all;
-  for (const Rect& r : kept) all = Union(all, r);
+  for (const Rect& r : kept) all = all.Union(r);
   return {all};
 }
 

@@ -49,6 +49,15 @@ void HatchRow(Bitmap& bitmap, int y, int x0, int x1, std::uint32_t pixel) {
     for (int x = x0 + ((residues[k] - x0) & 7); x < x1; x += 8) row[x] = pixel;
 }
 
+// Runs rows(top, bottom) for a fill width pixels wide: in bands on every core when large.
+template <class Rows>
+void InBandsWhenLarge(int width, int top, int bottom, const Rows& rows) {
+  if (std::int64_t(width) * (bottom - top) >= kBandedFillArea)
+    ForEachBand(top, bottom, kBandRows, rows);
+  else
+    rows(top, bottom);
+}
+
 }  // namespace
 
 Rect Clip(const Bitmap& bitmap, const Box& box) {
@@ -63,27 +72,19 @@ void FillSolid(Bitmap& bitmap, int left, int top, int right, int bottom, std::ui
   if (left >= right || top >= bottom) return;
   const int w = right - left, h = bottom - top;
   const bool small = w < kPixmanFillMinWidth && std::int64_t(w) * h < kPixmanFillMinArea;
-  auto rows = [&](int t, int b) {
+  InBandsWhenLarge(w, top, bottom, [&](int t, int b) {
     if (small || !pixman_fill(bitmap.Data(), bitmap.Width(), 32, left, t, w, b - t, pixel))
       FillLoop(bitmap, left, t, right, b, pixel);
-  };
-  if (std::int64_t(w) * h >= kBandedFillArea)
-    ForEachBand(top, bottom, kBandRows, rows);
-  else
-    rows(top, bottom);
+  });
 }
 
 void FillBrush(Bitmap& bitmap, const Box& box, const TBrush& brush) {
   if (brush.Style == BrushStyle::Clear) return;
   Rect r = Clip(bitmap, box);
   if (brush.Style == BrushStyle::Solid) return FillSolid(bitmap, r, ToPixel(brush.Color));
-  auto rows = [&](int t, int b) {
+  InBandsWhenLarge(r.Width(), r.Top, r.Bottom, [&](int t, int b) {
     for (int y = t; y < b; ++y) HatchRow(bitmap, y, r.Left, r.Right, ToPixel(brush.Color));
-  };
-  if (std::int64_t(r.Width()) * r.Height() >= kBandedFillArea)
-    ForEachBand(r.Top, r.Bottom, kBandRows, rows);
-  else
-    rows(r.Top, r.Bottom);
+  });
 }
 
 void FillPen(Bitmap& bitmap, const Box& box, const TPen& pen) {

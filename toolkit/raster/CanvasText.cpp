@@ -78,20 +78,6 @@ void DrawGlyphRow(std::uint32_t* row, int width, const GlyphImage& g, int gy, in
       out[i] = ink.Blend(out[i], alpha[i]);
 }
 
-Rect ClipToBitmap(const Bitmap& b, long long l, long long t, long long r, long long bottom) {
-  Rect c{int(std::clamp<long long>(l, 0, b.Width())), int(std::clamp<long long>(t, 0, b.Height())),
-         int(std::clamp<long long>(r, 0, b.Width())),
-         int(std::clamp<long long>(bottom, 0, b.Height()))};
-  return c.Empty() ? Rect{} : c;
-}
-
-Rect Union(const Rect& a, const Rect& b) {
-  if (a.Empty()) return b;
-  if (b.Empty()) return a;
-  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
-          std::max(a.Bottom, b.Bottom)};
-}
-
 // Rows of a step drawn at a time: the cell's fill is still in the cache when the glyphs are
 // drawn over it.
 constexpr int kChunkPixels = 1 << 16;
@@ -162,7 +148,7 @@ DrawingBatch::~DrawingBatch() {
 void DrawingBatch::FillRect(int l, int t, int r, int b) {
   if (canvas_.Brush.Style == BrushStyle::Clear) return;
   Step step;
-  step.Drawn = ClipToBitmap(canvas_.Target(), l, t, r, b);
+  step.Drawn = raster::Clip(canvas_.Target(), {l, t, r, b});
   if (step.Drawn.Empty()) return;
   step.Brush = canvas_.Brush;
   if (step.Brush.Style == BrushStyle::Solid) step.Opaque = step.Drawn;
@@ -198,7 +184,7 @@ void DrawingBatch::TextOut(int x, int y, const std::string& utf8) {
   step.End = glyphs.size();
   if (cell) {
     // The cell is opaque in the brush colour whatever the brush's pattern.
-    step.Opaque = ClipToBitmap(b, x, y, std::min<long long>(pen, b.Width()), cellBottom);
+    step.Opaque = raster::Clip(b, {x, y, std::min<long long>(pen, b.Width()), cellBottom});
     step.CellPixel = ToPixel(canvas_.Brush.Color);
     step.Table = storage_->Tables.size();
     storage_->Tables.resize(step.Table + 256);
@@ -210,7 +196,7 @@ void DrawingBatch::TextOut(int x, int y, const std::string& utf8) {
     Glyph& p = glyphs[i];
     const long long right = (long long)p.Left + p.Image->Width;
     p.OnCell = p.OnCell && right <= pen;
-    step.Drawn = Union(step.Drawn, ClipToBitmap(b, p.Left, p.Top, right, p.Bottom));
+    step.Drawn = step.Drawn.Union(raster::Clip(b, {p.Left, p.Top, right, p.Bottom}));
   }
   if (!step.Drawn.Empty()) return storage_->Steps.push_back(step);
   glyphs.resize(step.First);
